@@ -1,0 +1,32 @@
+#include "game/tab.hpp"
+
+std::int32_t tab_len(const std::int32_t *tab) {
+    std::int32_t n = 0;
+    while (tab[n] != TAB_END)
+        ++n;
+    return n;
+}
+
+std::int32_t count_big_rows(const std::int32_t *tab) {
+    std::int32_t count = 0;
+    for (std::int32_t k = 0; tab[k] != TAB_END; ++k)
+        if (tab[k] > 1)
+            ++count;
+    return count;
+}
+
+std::int32_t all_rows_equal(const std::int32_t *tab) {
+    const std::int32_t first = tab[0];
+    for (std::int32_t k = 0; tab[k] != TAB_END; ++k)
+        if (tab[k] != first)
+            return 0;
+    return 1;
+}
+
+std::int32_t last_big_row(const std::int32_t *tab) {
+    std::int32_t last = -1;
+    for (std::int32_t k = 0; tab[k] != TAB_END; ++k)
+        if (tab[k] > 1)
+            last = k;
+    return last;
+}

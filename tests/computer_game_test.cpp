@@ -1,0 +1,69 @@
+#include "support/run_matches.hpp"
+#include "support/transcript.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SelfPlay {
+    std::vector<std::string> args;
+    std::vector<std::vector<int>> boards; // drawn at each turn
+    std::string winner, loser;
+};
+
+void PrintTo(const SelfPlay &c, std::ostream *os) {
+    *os << testing::PrintToString(c.args);
+}
+
+class ComputerGame : public testing::TestWithParam<SelfPlay> {};
+
+TEST_P(ComputerGame, RunsWithoutInputToTheAnnouncement) {
+    const SelfPlay &game = GetParam();
+    const Session run = run_matches(game.args, "*Un\n*Deux\nrest\n");
+    std::string out = name_prompt(1) + name_prompt(2);
+    for (const std::vector<int> &rows : game.boards)
+        out += board(rows);
+    EXPECT_EQ(run.out, out + announcement(game.winner, game.loser));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.rest, "rest\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Computer, ComputerGame,
+    testing::Values(SelfPlay{{"-c", "1", "2", "3"},
+                             {{1, 2, 3}, {1, 1, 2}, {1, 1}, {1}},
+                             "Un",
+                             "Deux"},
+                    SelfPlay{
+                        {"-c", "2", "2"}, {{2, 2}, {1, 2}, {1}}, "Deux", "Un"},
+                    SelfPlay{{"-c", "5"}, {{5}, {1}}, "Un", "Deux"},
+                    SelfPlay{{"-c", "1"}, {{1}}, "Deux", "Un"}));
+
+TEST(ComputerGame, PlaysTheDefaultBoardIn23MovesAndPlayer2Wins) {
+    const Session run = run_matches({}, "*\n**b\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\x1b'),
+              3 * (2 + 23 + 1));
+    EXPECT_TRUE(run.out.ends_with(announcement("*b", "")));
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ComputerGame, APersonSeesTheBoardAfterTheComputersMove) {
+    // The computer cuts 1, 2, 3 to 1, 1, 2; the person takes the 2; the
+    // computer faces 1, 1 and takes one; the person takes the last match.
+    const Session run =
+        run_matches({"-c", "1", "2", "3"}, "*Ordi\nMoi\n3\n2\n1\n1\n");
+    EXPECT_EQ(run.out, name_prompt(1) + name_prompt(2) + board({1, 2, 3}) +
+                           board({1, 1, 2}) + attempt({1, 1, 2}, "Moi", "3") +
+                           board({1, 1}) + board({1}) +
+                           attempt({1}, "Moi", "1") +
+                           announcement("Ordi", "Moi"));
+}
+
+TEST(ComputerGame, TestsTheMarkOnTheNameAsTyped) {
+    // A blank before the mark makes a person.
+    const Session run = run_matches({"-c", "1"}, " *a\n*b\n1\n1\n");
+    EXPECT_EQ(run.out, name_prompt(1) + name_prompt(2) + board({1}) +
+                           attempt({1}, " *a", "1") + announcement("b", " *a"));
+}
+
+} // namespace

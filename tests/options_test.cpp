@@ -1,0 +1,102 @@
+#include "options/options.hpp"
+#include "support/run_matches.hpp"
+#include "support/transcript.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Refusal {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+void PrintTo(const Refusal &c, std::ostream *os) {
+    *os << testing::PrintToString(c.args);
+}
+
+class Refused : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refused, PrintsOneLineOnTheClearedConsoleAndFails) {
+    const Session run = run_matches_as("./jeu", GetParam().args, "A\nB\n");
+    EXPECT_EQ(run.out, CLEAR + GetParam().message);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.rest, "A\nB\n");
+}
+
+const std::string USAGE = "usage: ./jeu [-rc] [param...]\n";
+const std::string R_COUNT = "error in argument number for -r option\n";
+const std::string R_LIMIT =
+    "row count for -r option must be from 1 to 999998\n";
+const std::string C_FEW = "too few arguments for -c option\n";
+const std::string C_LIMIT = "match counts for -c option must be from 0 to "
+                            "999998, at least one above 0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Refused,
+    testing::Values(
+        Refusal{{"-r"}, R_COUNT}, Refusal{{"-r", "5", "6"}, R_COUNT},
+        Refusal{{"-c"}, C_FEW}, Refusal{{"-x"}, USAGE}, Refusal{{"-R"}, USAGE},
+        Refusal{{"-rc"}, USAGE}, Refusal{{"-r5"}, USAGE}, Refusal{{"5"}, USAGE},
+        Refusal{{""}, USAGE}, Refusal{{"5", "-r", "3"}, USAGE},
+        Refusal{{"-r", "0"}, R_LIMIT}, Refusal{{"-r", "-4"}, R_LIMIT},
+        Refusal{{"-r", "x"}, R_LIMIT}, Refusal{{"-r", "999999"}, R_LIMIT},
+        Refusal{{"-r", "12345678901234567890"}, R_LIMIT},
+        Refusal{{"-r", "4294967297"}, R_LIMIT},
+        Refusal{{"-c", "0", "0"}, C_LIMIT}, Refusal{{"-c", "x"}, C_LIMIT},
+        Refusal{{"-c", "3", "-1"}, C_LIMIT},
+        Refusal{{"-c", "999999", "1"}, C_LIMIT},
+        Refusal{{"-c", "1", "-999999", "2"}, C_LIMIT},
+        Refusal{{"-c", "2", "12345678901234567890"}, C_LIMIT}));
+
+struct Board {
+    std::vector<std::string> args;
+    std::vector<int> rows;
+};
+
+void PrintTo(const Board &c, std::ostream *os) {
+    *os << testing::PrintToString(c.args);
+}
+
+class Accepted : public testing::TestWithParam<Board> {};
+
+TEST_P(Accepted, StartsTheGameOnTheNormalisedBoard) {
+    const Session run = run_matches(GetParam().args, "A\nB\n");
+    const std::vector<int> &rows = GetParam().rows;
+    EXPECT_EQ(run.out, name_prompt(1) + name_prompt(2) + board(rows) +
+                           board(rows) + row_question("A") + "\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Accepted,
+    testing::Values(Board{{"-r", "5"}, {1, 2, 3, 4, 5}},
+                    Board{{"-r", "7abc"}, {1, 2, 3, 4, 5, 6, 7}},
+                    Board{{"-r", "+3"}, {1, 2, 3}},
+                    Board{{"-r", " \t3"}, {1, 2, 3}}, Board{{"-r", "1"}, {1}},
+                    Board{{"-c", "4"}, {4}},
+                    Board{{"-c", "3", "0", "5", "1"}, {1, 3, 5}},
+                    Board{{"-c", "x", "2"}, {2}}, Board{{"-c", "-r", "3"}, {3}},
+                    Board{{"-c", "999998", "0"}, {999998}}));
+
+TEST(Options, ReadsNumbersAsAtoiDoes) {
+    EXPECT_EQ(arg_to_int("7abc"), 7);
+    EXPECT_EQ(arg_to_int("x7"), 0);
+    EXPECT_EQ(arg_to_int("+3"), 3);
+    EXPECT_EQ(arg_to_int("  -12"), -12);
+    EXPECT_EQ(arg_to_int("-"), 0);
+    EXPECT_EQ(arg_to_int(""), 0);
+    EXPECT_GT(arg_to_int("99999999999999999999999999"), MAX_ROW);
+    EXPECT_LT(arg_to_int("-99999999999999999999999999"), 0);
+}
+
+TEST(Options, ComparesStringsExactly) {
+    EXPECT_EQ(str_equal("-r", "-r"), 0);
+    EXPECT_EQ(str_equal("", ""), 0);
+    EXPECT_EQ(str_equal("-r", "-R"), -1);
+    EXPECT_EQ(str_equal("-r", "-rc"), -1);
+    EXPECT_EQ(str_equal("-rc", "-r"), -1);
+    EXPECT_EQ(str_count("-rc"), 3);
+}
+
+} // namespace

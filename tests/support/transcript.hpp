@@ -1,0 +1,19 @@
+// What the program prints, piece by piece, for building expected sessions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+extern const std::string CLEAR;
+
+// A cleared console and the board drawn on it.
+std::string board(const std::vector<int> &rows);
+// The first clear and the name prompt of player i (1 or 2).
+std::string name_prompt(int player);
+std::string row_question(const std::string &name);
+std::string count_question(const std::string &name, const std::string &row);
+// Both questions of one attempt at a move, on the same board.
+std::string attempt(const std::vector<int> &rows, const std::string &name,
+                    const std::string &row);
+// The last clear and the announcement.
+std::string announcement(const std::string &winner, const std::string &loser);
