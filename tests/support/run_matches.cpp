@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,11 +17,9 @@ std::string read_all(int fd) {
     return text;
 }
 
-} // namespace
-
-Session run_matches_as(const std::string &argv0,
-                       const std::vector<std::string> &args,
-                       const std::string &in) {
+Session run_program(const std::string &argv0,
+                    const std::vector<std::string> &args, const std::string &in,
+                    std::size_t address_limit) {
     // Standard input is a file, so that what the program leaves unread can
     // be seen at the shared file offset afterwards.
     std::FILE *input = std::tmpfile();
@@ -33,6 +32,10 @@ Session run_matches_as(const std::string &argv0,
         std::abort();
     const pid_t pid = fork();
     if (pid == 0) {
+        if (address_limit != 0) {
+            const rlimit limit{address_limit, address_limit};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         dup2(in_fd, 0);
         dup2(out[1], 1);
         close(out[0]);
@@ -58,7 +61,20 @@ Session run_matches_as(const std::string &argv0,
     return run;
 }
 
+} // namespace
+
+Session run_matches_as(const std::string &argv0,
+                       const std::vector<std::string> &args,
+                       const std::string &in) {
+    return run_program(argv0, args, in, 0);
+}
+
 Session run_matches(const std::vector<std::string> &args,
                     const std::string &in) {
-    return run_matches_as("matches", args, in);
+    return run_program("matches", args, in, 0);
+}
+
+Session run_matches_limited(const std::vector<std::string> &args,
+                            const std::string &in, std::size_t address_limit) {
+    return run_program("matches", args, in, address_limit);
 }

@@ -16,3 +16,6 @@ Session run_matches(const std::vector<std::string> &args,
 Session run_matches_as(const std::string &argv0,
                        const std::vector<std::string> &args,
                        const std::string &in);
+// The same, with the program's address space limited to the given bytes.
+Session run_matches_limited(const std::vector<std::string> &args,
+                            const std::string &in, std::size_t address_limit);

@@ -1,0 +1,139 @@
+#include "output_check.hpp"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view CLEAR = "\x1b[H\x1b[2J\x1b[3J";
+constexpr std::string_view MESSAGES[] = {
+    "error in argument number for -r option\n",
+    "too few arguments for -c option\n",
+    "row count for -r option must be from 1 to 999998\n",
+    "match counts for -c option must be from 0 to 999998, at least one above "
+    "0\n"};
+constexpr std::string_view ROW_QUESTION =
+    "Tu veux retirer dans quelle ligne ?\n# ";
+constexpr std::string_view COUNT_QUESTION = "Retirer combien sur la ligne ";
+
+struct Text {
+    std::string_view rest;
+
+    bool take(std::string_view prefix) {
+        if (!rest.starts_with(prefix))
+            return false;
+        rest.remove_prefix(prefix.size());
+        return true;
+    }
+    // The bytes up to the next line feed, which is taken too.
+    bool line(std::string_view &out) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
+            return false;
+        out = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return true;
+    }
+    bool number(long &value) {
+        std::size_t n = 0;
+        value = 0;
+        while (n < rest.size() && n < 9 && rest[n] >= '0' && rest[n] <= '9')
+            value = value * 10 + (rest[n++] - '0');
+        rest.remove_prefix(n);
+        return n > 0;
+    }
+};
+
+std::string prompt(int player) {
+    return "Donnez le nom du joueur " + std::to_string(player) +
+           "\n(Tappez '*' avant le nom pour que le joueur soit un ordi)\n\n# ";
+}
+
+// One drawing: rows numbered from 1, each of 1 match or more, ascending.
+bool board(Text &t) {
+    long rows = 0, last = 1;
+    while (t.take("ligne ")) {
+        long r = 0, m = 0;
+        if (rows + 1 <= 9 && !t.take("0"))
+            return false;
+        if (!t.number(r) || r != ++rows || !t.take(" : "))
+            return false;
+        const std::size_t bars = t.rest.find_first_not_of('|');
+        if (bars == std::string_view::npos)
+            return false;
+        t.rest.remove_prefix(bars);
+        if (!t.take("    ") || !t.number(m) || m != static_cast<long>(bars) ||
+            m < last || !t.take(" allum.\n"))
+            return false;
+        last = m;
+    }
+    return rows > 0;
+}
+
+bool announcement(Text &t) {
+    std::string_view winner, loser;
+    return t.take("\n") && t.line(winner) && winner.ends_with(" a gagne") &&
+           t.take("Par consequent ") && t.line(loser) &&
+           loser.ends_with(" a perdu") && t.take("\n") && t.rest.empty();
+}
+
+// A question names a person and ends in "# "; then the input may end.
+bool question(Text &t, bool &count, bool &ended) {
+    std::string_view name, asked;
+    if (!t.take("\n") || !t.line(name) || name.starts_with("*"))
+        return false;
+    if (t.take(ROW_QUESTION)) {
+        count = false;
+    } else {
+        if (!t.take(COUNT_QUESTION) || !t.line(asked) ||
+            !asked.ends_with(" ?") || !t.take("# "))
+            return false;
+        count = true;
+    }
+    ended = t.rest == "\n";
+    return true;
+}
+
+bool turns(Text &t) {
+    bool after_row_question = false;
+    for (;;) {
+        if (!t.take(CLEAR))
+            return false;
+        if (t.rest.starts_with("\n"))
+            return !after_row_question && announcement(t);
+        if (!board(t))
+            return false;
+        if (t.rest.starts_with(CLEAR)) {
+            if (after_row_question)
+                return false;
+            continue;
+        }
+        bool count = false, ended = false;
+        if (!question(t, count, ended) || count != after_row_question)
+            return false;
+        if (ended)
+            return true;
+        after_row_question = !count;
+    }
+}
+
+} // namespace
+
+bool valid_session(std::string_view out, int status, std::string_view argv0) {
+    Text t{out};
+    if (!t.take(CLEAR))
+        return false;
+    for (std::string_view message : MESSAGES)
+        if (t.rest == message)
+            return status == 1;
+    if (t.rest == "usage: " + std::string(argv0) + " [-rc] [param...]\n")
+        return status == 1;
+    if (status != 0 || !t.take(prompt(1)))
+        return false;
+    if (t.rest == "\n")
+        return true;
+    if (!t.take(CLEAR) || !t.take(prompt(2)))
+        return false;
+    if (t.rest == "\n")
+        return true;
+    return turns(t);
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Plays the built game in a real terminal of 80 by 24 and checks, screen by
+# screen, what a person sees there, the scrollback included.
+set -euo pipefail
+
+bin=$1
+command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
+
+tmux=()
+games=0
+stop() {
+    [ ${#tmux[@]} -eq 0 ] || "${tmux[@]}" kill-server 2>/dev/null || true
+}
+trap stop EXIT
+
+# Each game gets a tmux server of its own.
+start() {
+    stop
+    games=$((games + 1))
+    tmux=(tmux -L "matches-test-$$-$games" -f /dev/null)
+    # The pane stays open after the game, so that its last screen is seen.
+    "${tmux[@]}" new-session -d -x 80 -y 24 -s game "$*; sleep 60"
+}
+
+# The whole pane with its history; trailing blank lines are dropped.
+screen() {
+    "${tmux[@]}" capture-pane -p -S - -t game
+}
+
+cursor() {
+    "${tmux[@]}" display -p -t game '#{cursor_x},#{cursor_y}'
+}
+
+# Waits until the screen is exactly the expected one, with the cursor where
+# it is given, before anything more is typed.
+expect() {
+    local want=$1 at=$2 got=
+    for _ in $(seq 200); do
+        got=$(screen)
+        [ "$got" == "$want" ] && [ "$(cursor)" == "$at" ] && return 0
+        sleep 0.05
+    done
+    echo "screen differs at: ${FUNCNAME[1]} line ${BASH_LINENO[0]}"
+    diff <(printf '%s\n' "$want") <(printf '%s\n' "$got") || true
+    echo "cursor at $(cursor), expected at $at"
+    exit 1
+}
+
+type_line() {
+    "${tmux[@]}" send-keys -t game -l "$1"
+    "${tmux[@]}" send-keys -t game Enter
+}
+
+name_prompt() {
+    printf 'Donnez le nom du joueur %s\n' "$1"
+    printf "(Tappez '*' avant le nom pour que le joueur soit un ordi)\n\n#"
+}
+
+question() {
+    printf '%s\n\n%s\n%s\n#' "$1" "$2" "$3"
+}
+
+one_two='ligne 01 : |    1 allum.
+ligne 02 : ||    2 allum.'
+one='ligne 01 : |    1 allum.'
+
+# Two people, as in the example of Rouge and Bleu.
+start "$bin" -r 2
+expect "$(name_prompt 1)" 2,3
+type_line Rouge
+expect "$(name_prompt 2)" 2,3
+type_line Bleu
+expect "$(question "$one_two" Rouge 'Tu veux retirer dans quelle ligne ?')" 2,5
+type_line 2
+expect "$(question "$one_two" Rouge 'Retirer combien sur la ligne 2 ?')" 2,5
+type_line 5
+expect "$(question "$one" Bleu 'Tu veux retirer dans quelle ligne ?')" 2,4
+type_line 2
+expect "$(question "$one" Bleu 'Retirer combien sur la ligne 2 ?')" 2,4
+type_line 1
+expect "$(question "$one" Bleu 'Tu veux retirer dans quelle ligne ?')" 2,4
+type_line 1
+expect "$(question "$one" Bleu 'Retirer combien sur la ligne 1 ?')" 2,4
+type_line 1
+expect "
+Rouge a gagne
+Par consequent Bleu a perdu" 0,4
+
+# Two computers on the default board: only the announcement stays.
+start "$bin"
+expect "$(name_prompt 1)" 2,3
+type_line '*Un'
+expect "$(name_prompt 2)" 2,3
+type_line '*Deux'
+expect "
+Deux a gagne
+Par consequent Un a perdu" 0,4
+
+# End of input at a question leaves the game on a fresh line.
+start "$bin" -c 3
+expect "$(name_prompt 1)" 2,3
+type_line A
+expect "$(name_prompt 2)" 2,3
+type_line B
+expect "$(question 'ligne 01 : |||    3 allum.' A 'Tu veux retirer dans quelle ligne ?')" 2,4
+"${tmux[@]}" send-keys -t game C-d
+expect "$(question 'ligne 01 : |||    3 allum.' A 'Tu veux retirer dans quelle ligne ?')" 0,5
+
+echo "all screens as expected"
