@@ -60,50 +60,56 @@ question() {
     printf '%s\n\n%s\n%s\n#' "$1" "$2" "$3"
 }
 
+# Waits for a question on the board given, with the cursor behind its "# ",
+# then answers it.
+answer() {
+    local board=$1 name=$2 asked=$3 typed=$4
+    local rows
+    rows=$(printf '%s\n' "$board" | wc -l)
+    expect "$(question "$board" "$name" "$asked")" "2,$((rows + 3))"
+    type_line "$typed"
+}
+
+# Waits for both name prompts and answers them.
+names() {
+    expect "$(name_prompt 1)" 2,3
+    type_line "$1"
+    expect "$(name_prompt 2)" 2,3
+    type_line "$2"
+}
+
+row='Tu veux retirer dans quelle ligne ?'
+count='Retirer combien sur la ligne'
 one_two='ligne 01 : |    1 allum.
 ligne 02 : ||    2 allum.'
 one='ligne 01 : |    1 allum.'
 
 # Two people, as in the example of Rouge and Bleu.
 start "$bin" -r 2
-expect "$(name_prompt 1)" 2,3
-type_line Rouge
-expect "$(name_prompt 2)" 2,3
-type_line Bleu
-expect "$(question "$one_two" Rouge 'Tu veux retirer dans quelle ligne ?')" 2,5
-type_line 2
-expect "$(question "$one_two" Rouge 'Retirer combien sur la ligne 2 ?')" 2,5
-type_line 5
-expect "$(question "$one" Bleu 'Tu veux retirer dans quelle ligne ?')" 2,4
-type_line 2
-expect "$(question "$one" Bleu 'Retirer combien sur la ligne 2 ?')" 2,4
-type_line 1
-expect "$(question "$one" Bleu 'Tu veux retirer dans quelle ligne ?')" 2,4
-type_line 1
-expect "$(question "$one" Bleu 'Retirer combien sur la ligne 1 ?')" 2,4
-type_line 1
+names Rouge Bleu
+answer "$one_two" Rouge "$row" 2
+answer "$one_two" Rouge "$count 2 ?" 5
+answer "$one" Bleu "$row" 2
+answer "$one" Bleu "$count 2 ?" 1
+answer "$one" Bleu "$row" 1
+answer "$one" Bleu "$count 1 ?" 1
 expect "
 Rouge a gagne
 Par consequent Bleu a perdu" 0,4
 
 # Two computers on the default board: only the announcement stays.
 start "$bin"
-expect "$(name_prompt 1)" 2,3
-type_line '*Un'
-expect "$(name_prompt 2)" 2,3
-type_line '*Deux'
+names '*Un' '*Deux'
 expect "
 Deux a gagne
 Par consequent Un a perdu" 0,4
 
 # End of input at a question leaves the game on a fresh line.
 start "$bin" -c 3
-expect "$(name_prompt 1)" 2,3
-type_line A
-expect "$(name_prompt 2)" 2,3
-type_line B
-expect "$(question 'ligne 01 : |||    3 allum.' A 'Tu veux retirer dans quelle ligne ?')" 2,4
+names A B
+three='ligne 01 : |||    3 allum.'
+expect "$(question "$three" A "$row")" 2,4
 "${tmux[@]}" send-keys -t game C-d
-expect "$(question 'ligne 01 : |||    3 allum.' A 'Tu veux retirer dans quelle ligne ?')" 0,5
+expect "$(question "$three" A "$row")" 0,5
 
 echo "all screens as expected"
