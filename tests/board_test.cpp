@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{10, 2, "ligne 10 : ||    2 allum.\n"},
                     RowCase{123, 1, "ligne 123 : |    1 allum.\n"},
                     RowCase{1, 0, "ligne 01 :     0 allum.\n"},
-                    RowCase{1, -5, "ligne 01 :     -5 allum.\n"}));
+                    RowCase{1, -5, "ligne 01 :     -5 allum.\n"},
+                    RowCase{1, INT32_MIN,
+                            "ligne 01 :     -2147483648 allum.\n"},
+                    RowCase{1000000, 1, "ligne 1000000 : |    1 allum.\n"}));
 
 TEST(Board, ShowTabClearsAndDrawsEveryRow) {
     const std::vector<std::int32_t> tab = make_rows(DEFAULT_ROWS);

@@ -52,20 +52,56 @@ void out_repeat(char c, std::size_t count) {
     }
 }
 
-void out_int(std::int32_t value) {
-    char digits[12];
-    char *end = digits + sizeof digits;
-    char *p = end;
+char *out_space(std::size_t n) {
+    if (OUT_SIZE - out_len < n)
+        out_flush();
+    return out_buf + out_len;
+}
+
+void out_advance(char *end) {
+    out_len = static_cast<std::size_t>(end - out_buf);
+}
+
+char *put_int(char *p, std::int32_t value) {
     // Work on the magnitude as unsigned, so that INT32_MIN prints too.
-    std::uint32_t u = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                : static_cast<std::uint32_t>(value);
-    do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (value < 0)
-        *--p = '-';
-    out_text(std::string_view(p, static_cast<std::size_t>(end - p)));
+    std::uint32_t u = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        *p++ = '-';
+        u = 0u - u;
+    }
+    std::size_t digits = 1;
+    for (std::uint32_t v = u; v >= 10; v /= 10)
+        ++digits;
+    // Two digits at a time, from the end: boards print millions of numbers.
+    static constexpr char PAIRS[] = "00010203040506070809"
+                                    "10111213141516171819"
+                                    "20212223242526272829"
+                                    "30313233343536373839"
+                                    "40414243444546474849"
+                                    "50515253545556575859"
+                                    "60616263646566676869"
+                                    "70717273747576777879"
+                                    "80818283848586878889"
+                                    "90919293949596979899";
+    char *end = p + digits;
+    char *d = end;
+    while (u >= 100) {
+        const std::uint32_t pair = u % 100 * 2;
+        u /= 100;
+        *--d = PAIRS[pair + 1];
+        *--d = PAIRS[pair];
+    }
+    if (u >= 10) {
+        *--d = PAIRS[u * 2 + 1];
+        *--d = PAIRS[u * 2];
+    } else {
+        *--d = static_cast<char>('0' + u);
+    }
+    return end;
+}
+
+void out_int(std::int32_t value) {
+    out_advance(put_int(out_space(12), value));
 }
 
 void clear_console() {

@@ -8,6 +8,12 @@
 void out_text(std::string_view text);
 void out_int(std::int32_t value);
 void out_repeat(char c, std::size_t count);
+// Room for n bytes, n at most 64 KiB, at the end of the buffer: the caller
+// writes there, then out_advance keeps what it wrote.
+char *out_space(std::size_t n);
+void out_advance(char *end);
+// Writes the decimal digits of value at p; returns the end.
+char *put_int(char *p, std::int32_t value);
 // Writes out everything held; a prompt must be flushed before input is read.
 void out_flush();
 
