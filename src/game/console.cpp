@@ -70,7 +70,7 @@ char *put_int(char *p, std::int32_t value) {
         u = 0u - u;
     }
     std::size_t digits = 1;
-    for (std::uint32_t v = u; v >= 10; v /= 10)
+    for (std::uint64_t bound = 10; u >= bound && digits < 10; bound *= 10)
         ++digits;
     // Two digits at a time, from the end: boards print millions of numbers.
     static constexpr char PAIRS[] = "00010203040506070809"

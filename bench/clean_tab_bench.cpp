@@ -1,0 +1,58 @@
+// The normalisation after one move, as the computer makes it on a large
+// board: the largest row cut to one match, which must travel to the front.
+#include "game/tab.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> sorted_board(std::int64_t rows) {
+    std::vector<std::int32_t> tab(static_cast<std::size_t>(rows) + 1);
+    for (std::int64_t k = 0; k < rows; ++k)
+        tab[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(k / 2 + 1);
+    tab.back() = TAB_END;
+    return tab;
+}
+
+void BM_clean_tab_after_cut(benchmark::State &state) {
+    const std::vector<std::int32_t> start = sorted_board(state.range(0));
+    std::vector<std::int32_t> tab = start;
+    const std::size_t last = start.size() - 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tab = start;
+        tab[last] = 1;
+        state.ResumeTiming();
+        clean_tab(tab.data());
+        benchmark::DoNotOptimize(tab.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_clean_tab_after_emptying(benchmark::State &state) {
+    const std::vector<std::int32_t> start = sorted_board(state.range(0));
+    std::vector<std::int32_t> tab = start;
+    const std::size_t middle = start.size() / 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tab = start;
+        tab[middle] = 0;
+        state.ResumeTiming();
+        clean_tab(tab.data());
+        benchmark::DoNotOptimize(tab.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_clean_tab_after_cut)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity();
+BENCHMARK(BM_clean_tab_after_emptying)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity();
+
+} // namespace
