@@ -16,14 +16,17 @@ std::vector<std::int32_t> sorted_board(std::int64_t rows) {
     return tab;
 }
 
-void BM_clean_tab_after_cut(benchmark::State &state) {
+// Normalises the board after one row, at the position that where() picks
+// on a board of n rows, was given the value v.
+template <typename Where>
+void normalise_after(benchmark::State &state, Where where, std::int32_t v) {
     const std::vector<std::int32_t> start = sorted_board(state.range(0));
     std::vector<std::int32_t> tab = start;
-    const std::size_t last = start.size() - 2;
+    const std::size_t row = where(start.size() - 1);
     for (auto _ : state) {
         state.PauseTiming();
         tab = start;
-        tab[last] = 1;
+        tab[row] = v;
         state.ResumeTiming();
         clean_tab(tab.data());
         benchmark::DoNotOptimize(tab.data());
@@ -31,19 +34,14 @@ void BM_clean_tab_after_cut(benchmark::State &state) {
     state.SetComplexityN(state.range(0));
 }
 
+void BM_clean_tab_after_cut(benchmark::State &state) {
+    normalise_after(
+        state, [](std::size_t n) { return n - 1; }, 1);
+}
+
 void BM_clean_tab_after_emptying(benchmark::State &state) {
-    const std::vector<std::int32_t> start = sorted_board(state.range(0));
-    std::vector<std::int32_t> tab = start;
-    const std::size_t middle = start.size() / 2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        tab = start;
-        tab[middle] = 0;
-        state.ResumeTiming();
-        clean_tab(tab.data());
-        benchmark::DoNotOptimize(tab.data());
-    }
-    state.SetComplexityN(state.range(0));
+    normalise_after(
+        state, [](std::size_t n) { return n / 2; }, 0);
 }
 
 BENCHMARK(BM_clean_tab_after_cut)
