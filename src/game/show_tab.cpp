@@ -59,6 +59,5 @@ void show_row(std::int32_t r, std::int32_t m) {
     if (r <= 9)
         *p++ = '0';
     p = put_int(p, r);
-    draw_row(std::string_view(number, static_cast<std::size_t>(p - number)),
-             m);
+    draw_row(std::string_view(number, static_cast<std::size_t>(p - number)), m);
 }
