@@ -4,34 +4,45 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// Everything the program prints goes to /dev/null while a benchmark runs;
-// the report comes after.
-struct Silenced {
+// Sends everything the program prints to fd while it lives; the report
+// comes after.
+struct Redirected {
     int saved = dup(1);
-    Silenced() {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
+    explicit Redirected(int fd) {
+        out_flush();
+        dup2(fd, 1);
     }
-    ~Silenced() {
+    ~Redirected() {
         out_flush();
         dup2(saved, 1);
         close(saved);
     }
 };
 
+struct Silenced {
+    int null = open("/dev/null", O_WRONLY);
+    Redirected redirected{null};
+    ~Silenced() {
+        close(null);
+    }
+};
+
+// What one drawing of the board writes, measured by drawing it once.
 std::int64_t drawn_bytes(const std::vector<std::int32_t> &tab) {
-    std::int64_t bytes = 11; // the clearing sequence
-    for (std::size_t k = 0; tab[k] != TAB_END; ++k)
-        bytes += static_cast<std::int64_t>(
-            std::to_string(k + 1).size() + (k < 9 ? 1 : 0) + 6 + 3 +
-            static_cast<std::size_t>(tab[k]) + 4 +
-            std::to_string(tab[k]).size() + 8);
+    std::FILE *file = std::tmpfile();
+    {
+        const Redirected redirected(fileno(file));
+        show_tab(tab.data());
+    }
+    std::fseek(file, 0, SEEK_END);
+    const std::int64_t bytes = std::ftell(file);
+    std::fclose(file);
     return bytes;
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory needs no address limit";
+    GTEST_SKIP()
+        << "the sanitizer's shadow memory cannot fit under an address limit";
 #endif
     // No line of 16 MiB fits in an address space of 16 MiB.
     constexpr std::size_t size = std::size_t{16} << 20;
