@@ -1,41 +1,50 @@
 #!/usr/bin/env bash
-# Times a game between two computers on -r 1000 against cat of its own
-# transcript, both to /dev/null, alternately, and reports the medians, their
-# ratio and the game's peak memory.
+# Times games between two computers against cat of their own transcripts,
+# with hyperfine, on two workloads and two sinks, and reports the ratio of
+# the medians for each, with the game's peak memory.
 #
-# usage: bench/game_vs_cat.sh [BINARY [RUNS [ROWS]]]
+#   bars  -r 1000: long rows, up to 1,000 matches
+#   rows  -c with 3,000 ones: millions of lines of one match
+#
+# Sinks: /dev/null, and a pipe into cat > /dev/null (after both commands).
+#
+# usage: bench/game_vs_cat.sh [BINARY [RUNS]]
 set -euo pipefail
 
-bin=${1:-build/matches}
+bin=$(realpath "${1:-build/matches}")
 runs=${2:-15}
-rows=${3:-1000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 printf '*a\n*b\n' >"$work/names"
-"$bin" -r "$rows" <"$work/names" >"$work/transcript"
-bytes=$(stat -c %s "$work/transcript")
+declare -A args=(
+    [bars]="-r 1000"
+    [rows]="-c$(printf ' 1%.0s' $(seq 3000))"
+)
 
-seconds() {
-    local start=$EPOCHREALTIME
-    "$@"
-    echo "$EPOCHREALTIME - $start" | bc -l
-}
-play() { "$bin" -r "$rows" <"$work/names" >/dev/null; }
-copy() { cat "$work/transcript" >/dev/null; }
-
-for _ in $(seq "$runs"); do
-    seconds play >>"$work/game"
-    seconds copy >>"$work/cat"
+printf '%-5s %-9s %12s %10s %10s %7s %9s\n' workload sink bytes \
+    game cat ratio "peak KiB"
+for workload in bars rows; do
+    game="$bin ${args[$workload]} <$work/names"
+    transcript=$work/$workload.out
+    sh -c "$game" >"$transcript"
+    bytes=$(stat -c %s "$transcript")
+    peak=$( { /usr/bin/time -f '%M' sh -c "exec $game >/dev/null"; } 2>&1 )
+    for sink in null pipe; do
+        case $sink in
+        null) to='>/dev/null' ;;
+        pipe) to='| cat >/dev/null' ;;
+        esac
+        hyperfine --style none --warmup 3 --runs "$runs" \
+            --export-csv "$work/times.csv" \
+            "$game $to" "cat $transcript $to" >/dev/null
+        # command,mean,stddev,median,user,system,min,max: the medians.
+        awk -F, -v w="$workload" -v s="$sink" -v b="$bytes" -v p="$peak" '
+            NR == 2 { game = $4 }
+            NR == 3 { copy = $4 }
+            END {
+                printf "%-5s %-9s %12d %9.4fs %9.4fs %7.2f %9d\n",
+                    w, s, b, game, copy, game / copy, p
+            }' "$work/times.csv"
+    done
 done
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-game=$(median "$work/game")
-copied=$(median "$work/cat")
-
-peak_kb=$( { /usr/bin/time -f '%M' "$bin" -r "$rows" <"$work/names" >/dev/null; } 2>&1 )
-
-printf 'transcript:   %d bytes\n' "$bytes"
-printf 'game:         %.4f s (median of %d)\n' "$game" "$runs"
-printf 'cat:          %.4f s (median of %d)\n' "$copied" "$runs"
-printf 'ratio:        %.2f\n' "$(echo "$game / $copied" | bc -l)"
-printf 'peak memory:  %d KiB\n' "$peak_kb"

@@ -1,9 +1,14 @@
+#include "game/console.hpp"
 #include "game/tab.hpp"
 #include "support/capture.hpp"
 #include "support/tabs.hpp"
 #include "support/transcript.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +147,33 @@ TEST(Board, ShowTabClearsAndDrawsEveryRow) {
     EXPECT_EQ(capture_output([&] { show_tab(empty.data()); }), CLEAR);
 }
 
+TEST(Board, DrawsALineWholeWhereverTheOutputBufferStands) {
+    // Each drawing starts where the buffer has only so much room left,
+    // from none to more than a line takes, so that every check of room is
+    // met at its limit: a line that took more than it checked for would be
+    // cut, or written past the buffer.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> rows = {
+        {INT32_MIN, INT32_MIN}, {INT32_MAX, 30}, {1, 1}, {9, 20}, {10, 48},
+        {123456, 70000}};
+    const std::vector<std::int32_t> tab = tab_of({1, 2, 3, 17, 40, 99});
+    for (std::size_t room = 0; room < 200; ++room) {
+        const std::string filler(OUT_SIZE - room, '.');
+        std::string expected;
+        const std::string out = capture_output([&] {
+            for (const auto &[r, m] : rows) {
+                out_text(filler);
+                show_row(r, m);
+                expected += filler + line_of(r, m);
+            }
+            out_text(filler);
+            show_tab(tab.data());
+        });
+        expected += filler + board({1, 2, 3, 17, 40, 99});
+        ASSERT_EQ(out.size(), expected.size()) << "room " << room;
+        ASSERT_TRUE(out == expected) << "room " << room;
+    }
+}
+
 TEST(Board, DrawsLargeBoardsWhole) {
     const std::vector<std::int32_t> wide = tab_of({999998});
     const std::string line =
@@ -154,6 +186,66 @@ TEST(Board, DrawsLargeBoardsWhole) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 100000);
     EXPECT_TRUE(text.ends_with("ligne 99999 : |||    3 allum.\n"
                                "ligne 100000 : |||    3 allum.\n"));
+}
+
+TEST(Board, CountsRowNumbersUpPastTenMillion) {
+    // Every row number of up to eight digits. The lines are all of the
+    // size their number gives them, and the lines where the number gains a
+    // digit are drawn in full; the drawing goes through a pipe, and only
+    // those lines are kept of it.
+    constexpr std::int32_t rows = 10'000'001;
+    std::vector<std::int32_t> tab(rows + 1, 1);
+    tab.back() = TAB_END;
+    std::vector<std::int32_t> kept_rows = {1, rows};
+    for (std::int32_t power = 10; power <= 10'000'000; power *= 10)
+        kept_rows.insert(kept_rows.end(), {power - 1, power});
+    std::sort(kept_rows.begin(), kept_rows.end());
+    // Where each kept line begins in the output: all lines of a number
+    // width have the size of the first.
+    auto offset_of = [](std::int32_t r) {
+        std::size_t offset = CLEAR.size();
+        for (std::int32_t first = 1, width_end = 10; first < r;
+             first = width_end, width_end *= 10)
+            offset += line_of(first, 1).size() *
+                      static_cast<std::size_t>(std::min(r, width_end) - first);
+        return offset;
+    };
+    std::vector<std::size_t> begin;
+    for (const std::int32_t r : kept_rows)
+        begin.push_back(offset_of(r));
+    const std::size_t total = offset_of(rows + 1);
+
+    int p[2];
+    ASSERT_EQ(pipe(p), 0);
+    std::vector<std::string> kept(kept_rows.size());
+    std::size_t received = 0;
+    std::thread reader([&] {
+        char buf[1 << 16];
+        for (ssize_t n; (n = read(p[0], buf, sizeof buf)) > 0;) {
+            const std::size_t end = received + static_cast<std::size_t>(n);
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                const std::size_t from = std::max(begin[k], received);
+                const std::size_t to = std::min(begin[k] + 32, end);
+                if (from < to)
+                    kept[k].append(buf + (from - received), to - from);
+            }
+            received = end;
+        }
+    });
+    out_flush();
+    const int saved = dup(1);
+    dup2(p[1], 1);
+    close(p[1]);
+    EXPECT_EQ(show_tab(tab.data()), rows);
+    out_flush();
+    dup2(saved, 1);
+    close(saved);
+    reader.join();
+    close(p[0]);
+    EXPECT_EQ(received, total);
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        EXPECT_EQ(kept[k].substr(0, kept[k].find('\n') + 1),
+                  line_of(kept_rows[k], 1));
 }
 
 } // namespace

@@ -37,7 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
                     SelfPlay{
                         {"-c", "2", "2"}, {{2, 2}, {1, 2}, {1}}, "Deux", "Un"},
                     SelfPlay{{"-c", "5"}, {{5}, {1}}, "Un", "Deux"},
-                    SelfPlay{{"-c", "1"}, {{1}}, "Deux", "Un"}));
+                    SelfPlay{{"-c", "1"}, {{1}}, "Deux", "Un"},
+                    // Rows of five and six digits, over many fills of the
+                    // output buffer.
+                    SelfPlay{{"-c", "999998", "10000", "123456", "54321"},
+                             {{10000, 54321, 123456, 999998},
+                              {1, 10000, 54321, 123456},
+                              {1, 1, 10000, 54321},
+                              {1, 1, 1, 10000},
+                              {1, 1, 1, 1},
+                              {1, 1, 1},
+                              {1, 1},
+                              {1}},
+                             "Un",
+                             "Deux"}));
 
 TEST(ComputerGame, PlaysTheDefaultBoardIn23MovesAndPlayer2Wins) {
     const Session run = run_matches({}, "*\n**b\n");

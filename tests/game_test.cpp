@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <numeric>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +29,50 @@ TEST(Game, ReproducesTheExampleOfRougeAndBleu) {
                            attempt({1}, "Bleu", "1") +
                            announcement("Rouge", "Bleu"));
     EXPECT_EQ(run.status, 0);
+}
+
+// Reads from fd until text has arrived whole, for at most five seconds.
+std::string await(int fd, const std::string &text) {
+    std::string got;
+    pollfd p{fd, POLLIN, 0};
+    char buf[4096];
+    while (got.size() < text.size() && poll(&p, 1, 5000) > 0) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        got.append(buf, static_cast<std::size_t>(n));
+    }
+    return got;
+}
+
+TEST(Game, ShowsEachPromptBeforeItWaitsForTheAnswer) {
+    // Each answer is typed only once the prompt before it has arrived, as
+    // a person at the other end of a pipe would do; output held back in a
+    // buffer would leave both sides waiting.
+    const std::vector<std::pair<std::string, std::string>> dialogue = {
+        {name_prompt(1), "Rouge\n"},
+        {name_prompt(2), "Bleu\n"},
+        {board({1, 2}) + board({1, 2}) + row_question("Rouge"), "2\n"},
+        {board({1, 2}) + count_question("Rouge", "2"), "5\n"},
+        {board({1}) + board({1}) + row_question("Bleu"), "2\n"},
+        {board({1}) + count_question("Bleu", "2"), "1\n"},
+        {board({1}) + row_question("Bleu"), "1\n"},
+        {board({1}) + count_question("Bleu", "1"), "1\n"}};
+    int in[2], out[2];
+    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    const pid_t pid = start_matches({"-r", "2"}, {in[0], out[1], 2});
+    close(in[0]);
+    close(out[1]);
+    for (const auto &[prompt, answer] : dialogue) {
+        ASSERT_EQ(await(out[0], prompt), prompt);
+        ASSERT_EQ(write(in[1], answer.data(), answer.size()),
+                  static_cast<ssize_t>(answer.size()));
+    }
+    close(in[1]);
+    EXPECT_EQ(read_all(out[0]), announcement("Rouge", "Bleu"));
+    close(out[0]);
+    EXPECT_EQ(wait_matches(pid, 5), 0);
 }
 
 TEST(Game, PlaysTheDefaultBoardToTheEnd) {

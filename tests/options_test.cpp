@@ -20,6 +20,7 @@ class Refused : public testing::TestWithParam<Refusal> {};
 TEST_P(Refused, PrintsOneLineOnTheClearedConsoleAndFails) {
     const Session run = run_matches_as("./jeu", GetParam().args, "A\nB\n");
     EXPECT_EQ(run.out, CLEAR + GetParam().message);
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.rest, "A\nB\n");
 }
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"-c", "3", "-1"}, C_LIMIT},
         Refusal{{"-c", "999999", "1"}, C_LIMIT},
         Refusal{{"-c", "1", "-999999", "2"}, C_LIMIT},
-        Refusal{{"-c", "2", "12345678901234567890"}, C_LIMIT}));
+        Refusal{{"-c", "2", "12345678901234567890"}, C_LIMIT},
+        // Past 32 bits, not wrapped round to a row of 1.
+        Refusal{{"-c", "4294967297"}, C_LIMIT},
+        Refusal{{"-c", "-4294967295"}, C_LIMIT}));
 
 struct Board {
     std::vector<std::string> args;
@@ -74,16 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Board{{"-r", "7abc"}, {1, 2, 3, 4, 5, 6, 7}},
                     Board{{"-r", "+3"}, {1, 2, 3}},
                     Board{{"-r", " \t3"}, {1, 2, 3}}, Board{{"-r", "1"}, {1}},
+                    // Every blank that atoi skips.
+                    Board{{"-r", "\n\v\f\r 2"}, {1, 2}},
+                    Board{{"-c", "\n4", "\v3", "\f2", "\r1"}, {1, 2, 3, 4}},
                     Board{{"-c", "4"}, {4}},
                     Board{{"-c", "3", "0", "5", "1"}, {1, 3, 5}},
                     Board{{"-c", "x", "2"}, {2}}, Board{{"-c", "-r", "3"}, {3}},
                     Board{{"-c", "999998", "0"}, {999998}}));
+
+TEST(Options, AcceptsTheLargestBoards) {
+    // Drawing them would take hours: the game ends at the first name prompt.
+    for (const std::string rows : {"999998", "+999998abc"}) {
+        const Session run = run_matches({"-r", rows}, "");
+        EXPECT_EQ(run.out, name_prompt(1) + "\n") << rows;
+        EXPECT_EQ(run.status, 0);
+    }
+}
 
 TEST(Options, ReadsNumbersAsAtoiDoes) {
     EXPECT_EQ(arg_to_int("7abc"), 7);
     EXPECT_EQ(arg_to_int("x7"), 0);
     EXPECT_EQ(arg_to_int("+3"), 3);
     EXPECT_EQ(arg_to_int("  -12"), -12);
+    EXPECT_EQ(arg_to_int(" \t\n\v\f\r5"), 5);
+    EXPECT_EQ(arg_to_int("\b5"), 0);
+    EXPECT_EQ(arg_to_int("- 5"), 0);
     EXPECT_EQ(arg_to_int("-"), 0);
     EXPECT_EQ(arg_to_int(""), 0);
     EXPECT_GT(arg_to_int("99999999999999999999999999"), MAX_ROW);

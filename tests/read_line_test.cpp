@@ -1,11 +1,13 @@
 #include "input/read_line.hpp"
+#include "support/terminal.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -107,32 +109,58 @@ TEST_F(Reader, ReturnsALineOfAMegabyteWhole) {
     EXPECT_EQ(read_line(fd), "next");
 }
 
-TEST_F(Reader, TakesAFailedReadAsEndOfInputAndTriesAgainLater) {
+TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
+    // The master side of a terminal whose other side has gone: the bytes
+    // written before, then EIO.
+    const Terminal terminal = open_raw_terminal();
+    ASSERT_GE(terminal.master, 0);
+    fd = terminal.master;
+    ASSERT_EQ(write(terminal.side, "ab", 2), 2);
+    close(terminal.side);
+    EXPECT_EQ(read_line(fd), "ab");
+    EXPECT_EQ(read_failure(), EIO);
+    EXPECT_EQ(read_line(fd), std::nullopt);
+    EXPECT_EQ(read_failure(), EIO);
+    EXPECT_EQ(read_line(-1), std::nullopt);
+    EXPECT_EQ(read_failure(), EBADF);
+}
+
+TEST_F(Reader, TellsNoFailureAtTheEndOfInput) {
+    pipe_of("ab\ncd");
+    EXPECT_EQ(read_line(fd), "ab");
+    EXPECT_EQ(read_failure(), 0);
+    EXPECT_EQ(read_line(fd), "cd");
+    EXPECT_EQ(read_line(fd), std::nullopt);
+    EXPECT_EQ(read_failure(), 0);
+}
+
+TEST_F(Reader, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
     pipe_of("ab", true);
     fcntl(fd, F_SETFL, O_NONBLOCK);
-    EXPECT_EQ(read_line(fd), "ab");
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(write(writer, "c\nd", 3), 3);
+        close(writer);
+    });
+    EXPECT_EQ(read_line(fd), "abc");
+    EXPECT_EQ(read_line(fd), "d");
     EXPECT_EQ(read_line(fd), std::nullopt);
-    ASSERT_EQ(write(writer, "c\n", 2), 2);
-    close(writer);
-    EXPECT_EQ(read_line(fd), "c");
-    EXPECT_EQ(read_line(-1), std::nullopt);
+    EXPECT_EQ(read_failure(), 0);
+    late.join();
 }
 
 TEST_F(Reader, GoesOnAfterCtrlZFromATerminal) {
-    int master = -1;
-    ASSERT_EQ(openpty(&master, &fd, nullptr, nullptr, nullptr), 0);
-    termios raw{};
-    tcgetattr(fd, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(fd, TCSANOW, &raw);
-    ASSERT_EQ(write(master,
+    const Terminal terminal = open_raw_terminal();
+    ASSERT_GE(terminal.side, 0);
+    fd = terminal.side;
+    ASSERT_EQ(write(terminal.master,
                     "a\x1a"
                     "b\n",
                     4),
               4);
     EXPECT_EQ(read_line(fd), "a");
     EXPECT_EQ(read_line(fd), "b");
-    close(master);
+    close(terminal.master);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "game/tab.hpp"
 
 void computer_move(std::int32_t *tab) {
-    const std::int32_t n = tab_len(tab);
+    computer_move(tab, tab_len(tab));
+}
+
+void computer_move(std::int32_t *tab, std::int32_t n) {
     std::int32_t r = 0;
     if (n == 1)
         r = one_row_move(n, tab);
@@ -21,14 +24,14 @@ std::int32_t one_row_move(std::int32_t, std::int32_t *tab) {
     return 1;
 }
 
-std::int32_t two_row_move(std::int32_t, std::int32_t *tab) {
+std::int32_t two_row_move(std::int32_t n, std::int32_t *tab) {
     if (all_rows_equal(tab) == 1) {
         tab[0] -= 1;
         return 1;
     }
-    const std::int32_t big = count_big_rows(tab);
+    const std::int32_t big = count_big_rows(tab, n);
     if (big == 1) {
-        tab[last_big_row(tab)] = 0;
+        tab[last_big_row(tab, n)] = 0;
         return 1;
     }
     if (big == 2) {
@@ -44,11 +47,11 @@ std::int32_t two_row_move(std::int32_t, std::int32_t *tab) {
 // Leaves an even number of rows of one match whenever it can, so that the
 // other player takes the last one.
 std::int32_t many_row_move(std::int32_t n, std::int32_t *tab) {
-    const std::int32_t big = count_big_rows(tab);
+    const std::int32_t big = count_big_rows(tab, n);
     if (big == 0)
         tab[n - 1] = 0;
     else if (big == 1)
-        tab[last_big_row(tab)] = n % 2 != 0 ? 0 : 1;
+        tab[last_big_row(tab, n)] = n % 2 != 0 ? 0 : 1;
     else
         tab[n - 1] = 1;
     return 1;

@@ -5,19 +5,30 @@
 #include <cstdint>
 #include <string_view>
 
+// Large enough to hold several screens, small enough to stay in cache.
+inline constexpr std::size_t OUT_SIZE = std::size_t{1} << 16;
+
 void out_text(std::string_view text);
 void out_int(std::int32_t value);
-void out_repeat(char c, std::size_t count);
-// Room for n bytes, n at most 64 KiB, at the end of the buffer: the caller
-// writes there, then out_advance keeps what it wrote.
-char *out_space(std::size_t n);
+
+// The drawing writes straight into the buffer: from out_cursor() up to
+// out_limit() is free; out_advance keeps what was written up to end.
+char *out_cursor();
+char *out_limit();
 void out_advance(char *end);
-// Writes the decimal digits of value at p; returns the end.
-char *put_int(char *p, std::int32_t value);
+// Keeps what was written up to end, writes out the whole buffer, and
+// returns the cursor, which then has all OUT_SIZE bytes free.
+char *out_flush_from(char *end);
+
 // Writes out everything held; a prompt must be flushed before input is read.
+// Ends the program with a message when standard output fails.
 void out_flush();
 
 void clear_console();
 
 // Flushes standard output and ends the program with the given status.
 [[noreturn]] void end_program(int status);
+
+// Ends the program with status 1 and "matches: what: reason" on standard
+// error, for the errno err of a failed read or write.
+[[noreturn]] void die_io_error(const char *what, int err);

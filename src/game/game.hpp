@@ -18,7 +18,8 @@ void human_move(std::int32_t *tab, const std::string &name);
 void announce_result(std::int32_t winner, std::array<std::string, 2> &name);
 std::string str_tail(const std::string &s, std::int32_t p);
 
-// The line read; at end of input the game ends quietly instead.
+// The line read; at end of input the game ends quietly instead, and on a
+// failed read with a message and status 1.
 std::string line_or_quit(std::optional<std::string> line);
 // Reads the answer to a prompt already printed, as line_or_quit does.
 std::string read_answer();

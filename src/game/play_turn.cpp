@@ -2,12 +2,13 @@
 #include "game/game.hpp"
 #include "game/tab.hpp"
 
+// The drawing counts the rows, and the count is handed on: on a large board
+// each walk over the rows costs as much as drawing them.
 std::int32_t play_turn(std::int32_t *tab, const std::string &name) {
-    show_tab(tab);
+    const std::int32_t n = show_tab(tab);
     if (!name.empty() && name[0] == COMPUTER_MARK)
-        computer_move(tab);
+        computer_move(tab, n);
     else
         human_move(tab, name);
-    clean_tab(tab);
-    return tab_len(tab) != 0 ? GAME_ON : 0;
+    return clean_tab(tab, n) != 0 ? GAME_ON : 0;
 }

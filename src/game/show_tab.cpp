@@ -1,63 +1,207 @@
 #include "game/console.hpp"
 #include "game/tab.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 namespace {
+
+// The texts of a line, "ligne 07 : |||    3 allum.\n": the head before the
+// bars, and the tail after them.
+constexpr std::string_view WORD = "ligne ";
+constexpr std::string_view COLON = " : ";
+constexpr std::string_view GAP = "    ";
+constexpr std::string_view UNIT = " allum.\n";
+
+// The widest number a line holds, "-2147483648"; a row number may have a
+// zero before it as well.
+constexpr std::size_t INT_WIDTH =
+    std::numeric_limits<std::int32_t>::digits10 + 2;
+constexpr std::size_t HEAD_MAX = WORD.size() + 1 + INT_WIDTH + COLON.size();
+constexpr std::size_t TAIL_MAX = GAP.size() + INT_WIDTH + UNIT.size();
+
+// A line is made in a block, and the block is copied whole into the output
+// buffer: a copy of constant size is a few stores, where a copy of the
+// line's own size would be a call. What is copied past the line's end is
+// overwritten by the next line, or lies past what is written out. A row
+// whose bars do not fit in the block has them set between two copies of
+// smaller parts of it: the head, and the tail.
+constexpr std::size_t LINE_BLOCK = 48;
+constexpr std::size_t PART_BLOCK = 24;
+static_assert(HEAD_MAX + TAIL_MAX <= LINE_BLOCK);
+static_assert(HEAD_MAX <= PART_BLOCK && TAIL_MAX <= PART_BLOCK);
+static_assert(HEAD_MAX + PART_BLOCK <= LINE_BLOCK);
+
+// All that a line may touch in the buffer, checked once per line.
+constexpr std::size_t LINE_ROOM = LINE_BLOCK;
+static_assert(PART_BLOCK < LINE_ROOM && LINE_ROOM <= OUT_SIZE);
+
+// Where the parts of a line end in its block: the head at head, the whole
+// line at end, with the bars of m matches between when they fit. The last
+// digit of the row number is not kept in the block (see draw_line).
+struct Line {
+    std::size_t head;
+    std::size_t end;
+    std::int32_t m;
+    bool whole;
+};
 
 char *put(char *p, std::string_view text) {
     std::memcpy(p, text.data(), text.size());
     return p + text.size();
 }
 
-// Longest text on either side of the bars: the fixed words and a number of
-// up to 11 characters.
-constexpr std::size_t PART = 32;
-
-// One line, with the row number already in decimal. Each part is written
-// straight into the output buffer, so large boards draw at the speed of a
-// copy.
-void draw_row(std::string_view number, std::int32_t m) {
-    out_advance(put(put(put(out_space(PART), "ligne "), number), " : "));
-    if (m > 0)
-        out_repeat('|', static_cast<std::size_t>(m));
-    out_advance(put(put_int(put(out_space(PART), "    "), m), " allum.\n"));
+char *put_int(char *p, std::int32_t value) {
+    return std::to_chars(p, p + INT_WIDTH, value).ptr;
 }
 
-// Adds one to a decimal number held right-aligned in digits[begin..end),
-// where every digit before begin is '0'.
-void increment(char *digits, std::size_t &begin, std::size_t end) {
-    std::size_t k = end;
-    while (digits[k - 1] == '9')
-        digits[--k] = '0';
-    ++digits[k - 1];
-    if (k - 1 < begin)
-        begin = k - 1;
+// Makes what follows the head, for a row of m matches. A row too long to
+// fit in the block has its tail right behind its head.
+void set_matches(char *block, Line &line, std::int32_t m) {
+    char digits[INT_WIDTH];
+    const auto digits_size =
+        static_cast<std::size_t>(put_int(digits, m) - digits);
+    const std::size_t bars = m > 0 ? static_cast<std::size_t>(m) : 0;
+    const std::size_t tail = GAP.size() + digits_size + UNIT.size();
+    line.m = m;
+    line.whole = bars <= LINE_BLOCK && line.head + bars + tail <= LINE_BLOCK;
+    char *p = block + line.head;
+    if (line.whole) {
+        std::memset(p, '|', bars);
+        p += bars;
+    }
+    p = put(put(put(p, GAP), std::string_view(digits, digits_size)), UNIT);
+    line.end = static_cast<std::size_t>(p - block);
+}
+
+// The line of row r: "ligne 0r : " for r up to 9, "ligne r : " from 10 on.
+Line line_of(char *block, std::int32_t r, std::int32_t m) {
+    char *p = put(block, WORD);
+    if (r <= 9)
+        *p++ = '0';
+    p = put(put_int(p, r), COLON);
+    Line line{};
+    line.head = static_cast<std::size_t>(p - block);
+    set_matches(block, line, m);
+    return line;
+}
+
+// The last digit of the row number, which the block holds only at first.
+char unit_of(const char *block, const Line &line) {
+    return block[line.head - COLON.size() - 1];
+}
+
+// Counts up by one the decimal number whose last digit is at last, in
+// place; false when it was all nines, which leaves it all zeros.
+bool count_up_digits(char *last) {
+    while (*last == '9')
+        *last-- = '0';
+    if (*last < '0' || *last > '9')
+        return false;
+    ++*last;
+    return true;
+}
+
+// Counts the digits of the row number before the last one up by one.
+void count_up_tens(char *block, Line &line) {
+    if (count_up_digits(block + line.head - COLON.size() - 2))
+        return;
+    // All nines: one digit more, a one and zeros.
+    block[WORD.size()] = '1';
+    line.head += 1;
+    put(block + line.head - COLON.size() - 2, "00");
+    put(block + line.head - COLON.size(), COLON);
+    set_matches(block, line, line.m);
+}
+
+// Makes the line's size m. On a sorted board a row often holds one match
+// more than the row before: when its bars are outside the block, its size
+// is counted up in place too.
+void change_matches(char *block, Line &line, std::int32_t m) {
+    if (!line.whole && m == std::int64_t{line.m} + 1 &&
+        count_up_digits(block + line.end - UNIT.size() - 1)) {
+        line.m = m;
+        return;
+    }
+    set_matches(block, line, m);
+}
+
+// Turns the line of row r, whose last digit is unit, into that of row
+// r + 1; returns the new last digit.
+char count_up(char *block, Line &line, char unit) {
+    if (unit != '9')
+        return static_cast<char>(unit + 1);
+    count_up_tens(block, line);
+    return '0';
+}
+
+// The bars of a long row, in pieces as large as the buffer allows, always
+// leaving room for the tail.
+char *put_long_bars(char *p, const char *limit, std::size_t m) {
+    for (;;) {
+        const auto room = static_cast<std::size_t>(limit - p);
+        const std::size_t n = std::min(m, room - PART_BLOCK);
+        std::memset(p, '|', n);
+        p += n;
+        m -= n;
+        if (m == 0)
+            return p;
+        p = out_flush_from(p);
+    }
+}
+
+// Draws a line at p in the output buffer, below limit, and returns its
+// end. Where the speed comes from: one check of room, then one copy of
+// constant size, and the last digit of the row number put in after it;
+// only a row whose bars do not fit in the block takes two such copies,
+// around its bars. That digit is the one byte that changes from line to
+// line: written into the block, it would have to reach memory before the
+// copy could read the block, and every line would wait for it.
+char *draw_line(char *p, const char *limit, const char *block, const Line &line,
+                char unit) {
+    if (static_cast<std::size_t>(limit - p) < LINE_ROOM)
+        p = out_flush_from(p);
+    if (line.whole) {
+        std::memcpy(p, block, LINE_BLOCK);
+        p[line.head - COLON.size() - 1] = unit;
+        return p + line.end;
+    }
+    std::memcpy(p, block, PART_BLOCK);
+    p[line.head - COLON.size() - 1] = unit;
+    p = put_long_bars(p + line.head, limit, static_cast<std::size_t>(line.m));
+    std::memcpy(p, block + line.head, PART_BLOCK);
+    return p + (line.end - line.head);
 }
 
 } // namespace
 
-void show_tab(const std::int32_t *tab) {
+std::int32_t show_tab(const std::int32_t *tab) {
     clear_console();
-    // The row numbers count up from 01; counting in decimal spares a
-    // conversion per line.
-    char digits[16];
-    std::memset(digits, '0', sizeof digits);
-    const std::size_t end = sizeof digits;
-    std::size_t begin = end - 1;
-    for (std::int32_t k = 0; tab[k] != TAB_END; ++k) {
-        increment(digits, begin, end);
-        // Rows 1 to 9 take the zero before them.
-        const std::size_t from = end - begin == 1 ? end - 2 : begin;
-        draw_row(std::string_view(digits + from, end - from), tab[k]);
+    // One line is kept from row to row: its number is counted up, and its
+    // size made again only when it differs, as it seldom does on a board
+    // sorted by size.
+    char block[LINE_BLOCK];
+    Line line = line_of(block, 0, 0);
+    char unit = unit_of(block, line);
+    char *p = out_cursor();
+    const char *const limit = out_limit();
+    const std::int32_t *row = tab;
+    for (; *row != TAB_END; ++row) {
+        unit = count_up(block, line, unit);
+        if (*row != line.m)
+            change_matches(block, line, *row);
+        p = draw_line(p, limit, block, line, unit);
     }
+    out_advance(p);
+    return static_cast<std::int32_t>(row - tab);
 }
 
 void show_row(std::int32_t r, std::int32_t m) {
-    char number[16];
-    char *p = number;
-    if (r <= 9)
-        *p++ = '0';
-    p = put_int(p, r);
-    draw_row(std::string_view(number, static_cast<std::size_t>(p - number)), m);
+    char block[LINE_BLOCK];
+    const Line line = line_of(block, r, m);
+    out_advance(draw_line(out_cursor(), out_limit(), block, line,
+                          unit_of(block, line)));
 }

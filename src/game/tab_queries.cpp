@@ -8,10 +8,14 @@ std::int32_t tab_len(const std::int32_t *tab) {
 }
 
 std::int32_t count_big_rows(const std::int32_t *tab) {
+    return count_big_rows(tab, tab_len(tab));
+}
+
+// Over a known count, the loop has no early exit and becomes vector code.
+std::int32_t count_big_rows(const std::int32_t *tab, std::int32_t n) {
     std::int32_t count = 0;
-    for (std::int32_t k = 0; tab[k] != TAB_END; ++k)
-        if (tab[k] > 1)
-            ++count;
+    for (std::int32_t k = 0; k < n; ++k)
+        count += tab[k] > 1 ? 1 : 0;
     return count;
 }
 
@@ -24,9 +28,13 @@ std::int32_t all_rows_equal(const std::int32_t *tab) {
 }
 
 std::int32_t last_big_row(const std::int32_t *tab) {
-    std::int32_t last = -1;
-    for (std::int32_t k = 0; tab[k] != TAB_END; ++k)
-        if (tab[k] > 1)
-            last = k;
-    return last;
+    return last_big_row(tab, tab_len(tab));
+}
+
+// From the end: on a board in order, the last row is the one.
+std::int32_t last_big_row(const std::int32_t *tab, std::int32_t n) {
+    std::int32_t k = n - 1;
+    while (k >= 0 && tab[k] <= 1)
+        --k;
+    return k;
 }

@@ -2,11 +2,15 @@
 
 #include "input/text_read.hpp"
 
+#include <cerrno>
+
 namespace {
 
 char read_buf[READ_SIZE];
 std::int32_t read_pos = 0;
 std::int32_t read_len = 0;
+// The errno of the last refill when it failed, else 0.
+int read_errno = 0;
 
 } // namespace
 
@@ -31,6 +35,7 @@ std::optional<std::string> read_line(std::int32_t fd) {
 
 std::int32_t fill_buffer(std::int32_t fd) {
     read_len = static_cast<std::int32_t>(text_read(fd, read_buf, READ_SIZE));
+    read_errno = read_len < 0 ? errno : 0;
     read_pos = 0;
     return read_len;
 }
@@ -46,8 +51,13 @@ void append_chunk(std::optional<std::string> &line, std::int32_t n) {
     read_pos += n + 1;
 }
 
+int read_failure() {
+    return read_errno;
+}
+
 void reset_reader() {
     read_pos = 0;
     read_len = 0;
+    read_errno = 0;
     text_read_reset();
 }

@@ -14,5 +14,9 @@ std::optional<std::string> read_line(std::int32_t fd);
 std::int32_t fill_buffer(std::int32_t fd);
 void append_chunk(std::optional<std::string> &line, std::int32_t n);
 
+// The errno of the read that ended the last line, when it failed; 0 when
+// input simply ended or the last read delivered a byte.
+int read_failure();
+
 // Starts afresh, as at program start; for a new input.
 void reset_reader();

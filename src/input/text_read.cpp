@@ -1,6 +1,9 @@
 #include "input/text_read.hpp"
 
+#include "input/wait_ready.hpp"
+
 #include <cerrno>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,23 +13,37 @@ constexpr char CTRL_Z = 26;
 
 // After a CR, the byte behind it has to be read to know whether it ends a
 // line; when it does not, it is held here for the next read. held_len is
-// what that read returned: 1 with held_byte, 0 or -1, or NONE.
+// what that read returned: 1 with held_byte, 0, or -1 with held_errno; or
+// NONE.
 constexpr long NONE = -2;
 long held_len = NONE;
 char held_byte = 0;
+int held_errno = 0;
 bool ended = false;
 
 long raw_read(int fd, char *c) {
     if (held_len != NONE) {
         const long n = held_len;
         *c = held_byte;
+        errno = held_errno;
         held_len = NONE;
         return n;
     }
     for (;;) {
         const ssize_t n = read(fd, c, 1);
-        if (n >= 0 || errno != EINTR)
-            return n < 0 ? -1 : static_cast<long>(n);
+        if (n >= 0)
+            return static_cast<long>(n);
+        if (errno == EINTR)
+            continue;
+        // A descriptor left non-blocking: wait for the byte, mid-line too.
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (const int err = wait_ready(fd, POLLIN); err != 0) {
+                errno = err;
+                return -1;
+            }
+            continue;
+        }
+        return -1;
     }
 }
 
@@ -58,6 +75,7 @@ long text_read(int fd, char *buf, std::size_t size) {
         } else {
             held_len = m;
             held_byte = next;
+            held_errno = errno;
         }
     }
     buf[0] = c;

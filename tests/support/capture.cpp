@@ -15,10 +15,11 @@ std::string capture_output(const std::function<void()> &body) {
     out_flush();
     dup2(saved, 1);
     close(saved);
-    std::string text;
-    std::rewind(file);
-    for (int c; (c = std::fgetc(file)) != EOF;)
-        text.push_back(static_cast<char>(c));
+    std::string text(static_cast<std::size_t>(lseek(fileno(file), 0, SEEK_END)),
+                     '\0');
+    if (pread(fileno(file), text.data(), text.size(), 0) !=
+        static_cast<ssize_t>(text.size()))
+        text.clear();
     std::fclose(file);
     return text;
 }

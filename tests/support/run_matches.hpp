@@ -2,12 +2,14 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct Session {
     std::string out;  // everything written on standard output
     int status;       // exit status, or 128 + signal
     std::string rest; // what was left unread on standard input
+    std::string err;  // everything written on standard error
 };
 
 Session run_matches(const std::vector<std::string> &args,
@@ -19,3 +21,23 @@ Session run_matches_as(const std::string &argv0,
 // The same, with the program's address space limited to the given bytes.
 Session run_matches_limited(const std::vector<std::string> &args,
                             const std::string &in, std::size_t address_limit);
+
+// What a started program is given: its descriptors 0, 1 and 2 (-1 leaves
+// one closed), and whether it starts with SIGPIPE ignored, as some shells
+// and supervisors leave it.
+struct Start {
+    int in = -1;
+    int out = -1;
+    int err = -1;
+    bool ignore_sigpipe = false;
+};
+
+// Starts the built program as "matches" with the arguments given; the
+// caller closes its own copies of the descriptors.
+pid_t start_matches(const std::vector<std::string> &args, const Start &start);
+// Its exit status, or 128 + signal; or -1 when it is still running after
+// the given seconds, and has then been killed.
+int wait_matches(pid_t pid, double seconds);
+
+// Everything that can be read from fd until its end.
+std::string read_all(int fd);

@@ -2,15 +2,17 @@
 
 const std::string CLEAR = "\x1b[H\x1b[2J\x1b[3J";
 
+std::string line_of(long long r, long long m) {
+    return "ligne " + std::string(r <= 9 ? "0" : "") + std::to_string(r) +
+           " : " +
+           std::string(static_cast<std::size_t>(std::max(m, 0ll)), '|') +
+           "    " + std::to_string(m) + " allum.\n";
+}
+
 std::string board(const std::vector<int> &rows) {
     std::string text = CLEAR;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const std::string number = std::to_string(k + 1);
-        text +=
-            "ligne " + std::string(k < 9 ? "0" : "") + number + " : " +
-            std::string(static_cast<std::size_t>(std::max(rows[k], 0)), '|') +
-            "    " + std::to_string(rows[k]) + " allum.\n";
-    }
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        text += line_of(static_cast<long long>(k) + 1, rows[k]);
     return text;
 }
 

@@ -6,6 +6,8 @@
 
 extern const std::string CLEAR;
 
+// The line that draws row r, of m matches.
+std::string line_of(long long r, long long m);
 // A cleared console and the board drawn on it.
 std::string board(const std::vector<int> &rows);
 // The first clear and the name prompt of player i (1 or 2).

@@ -1,0 +1,243 @@
+// Standard output or input that fails ends the game with one line on
+// standard error and status 1; a descriptor left non-blocking loses
+// nothing. The program runs with real descriptors of each kind.
+#include "support/run_matches.hpp"
+#include "support/terminal.hpp"
+#include "support/transcript.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Far beyond what any of these runs takes; a game that went on playing
+// instead would take hours.
+constexpr double DEADLINE = 5;
+
+// A temporary file, closed at the end of the test.
+struct File {
+    std::FILE *file = std::tmpfile();
+    explicit File(const std::string &bytes = "") {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fflush(file);
+        lseek(fd(), 0, SEEK_SET);
+    }
+    ~File() {
+        std::fclose(file);
+    }
+    int fd() const {
+        return fileno(file);
+    }
+    std::string contents() const {
+        lseek(fd(), 0, SEEK_SET);
+        return read_all(fd());
+    }
+};
+
+// A pipe whose ends are not inherited by the program unless given to it.
+struct Pipe {
+    int read = -1, write = -1;
+    Pipe() {
+        int p[2];
+        if (pipe2(p, O_CLOEXEC) == 0) {
+            read = p[0];
+            write = p[1];
+        }
+    }
+    ~Pipe() {
+        close_read();
+        close_write();
+    }
+    void close_read() {
+        if (read >= 0)
+            close(read);
+        read = -1;
+    }
+    void close_write() {
+        if (write >= 0)
+            close(write);
+        write = -1;
+    }
+};
+
+void sleep_ms(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+struct Sink {
+    const char *path; // nullptr: standard output closed
+    std::vector<std::string> args;
+    std::string message;
+};
+
+void PrintTo(const Sink &c, std::ostream *os) {
+    *os << (c.path ? c.path : "closed") << " "
+        << testing::PrintToString(c.args);
+}
+
+class WriteError : public testing::TestWithParam<Sink> {};
+
+TEST_P(WriteError, EndsTheProgramWithTheReasonAndStatus1) {
+    const Sink &sink = GetParam();
+    const File in("*a\n*b\n"), errors;
+    const int out = sink.path ? open(sink.path, O_WRONLY | O_CLOEXEC) : -1;
+    const pid_t pid = start_matches(sink.args, {in.fd(), out, errors.fd()});
+    EXPECT_EQ(wait_matches(pid, DEADLINE), 1);
+    EXPECT_EQ(errors.contents(), sink.message);
+    if (out >= 0)
+        close(out);
+}
+
+const std::string NO_SPACE = "matches: write error: No space left on device\n";
+const std::string BAD_FD = "matches: write error: Bad file descriptor\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, WriteError,
+    testing::Values(
+        // Two computers, which would play to the end, fail at the first
+        // name prompt; a refused command line fails at the exit.
+        Sink{"/dev/full", {"-r", "30"}, NO_SPACE},
+        Sink{"/dev/full", {"-c", "3", "-1"}, NO_SPACE},
+        Sink{"/dev/full", {"-x"}, NO_SPACE},
+        Sink{nullptr, {"-r", "30"}, BAD_FD},
+        Sink{nullptr, {"-r", "0"}, BAD_FD}));
+
+struct Reader {
+    bool ignore_sigpipe;
+    int status;
+    std::string message;
+};
+
+void PrintTo(const Reader &c, std::ostream *os) {
+    *os << (c.ignore_sigpipe ? "SIGPIPE ignored" : "SIGPIPE default");
+}
+
+class ClosedEarly : public testing::TestWithParam<Reader> {};
+
+// A reader that stops after 100 bytes, as head -c 100 does, on a board whose
+// first drawing alone is half a terabyte.
+TEST_P(ClosedEarly, EndsTheGameAtOnce) {
+    const File in("*a\n*b\n"), errors;
+    Pipe out;
+    const pid_t pid =
+        start_matches({"-r", "999998"}, {in.fd(), out.write, errors.fd(),
+                                         GetParam().ignore_sigpipe});
+    out.close_write();
+    char head[100];
+    for (std::size_t got = 0; got < sizeof head;) {
+        const ssize_t n = read(out.read, head + got, sizeof head - got);
+        ASSERT_GT(n, 0);
+        got += static_cast<std::size_t>(n);
+    }
+    out.close_read();
+    EXPECT_EQ(wait_matches(pid, DEADLINE), GetParam().status);
+    EXPECT_EQ(errors.contents(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, ClosedEarly,
+                         testing::Values(
+                             // Killed by the signal, as cat is.
+                             Reader{false, 128 + SIGPIPE, ""},
+                             Reader{true, 1,
+                                    "matches: write error: Broken pipe\n"}));
+
+TEST(Output, LosesNothingOnANonBlockingPipeWhoseReaderIsLate) {
+    const std::vector<std::string> args = {"-r", "100"};
+    const Session blocking = run_matches(args, "*a\n*b\n");
+    ASSERT_EQ(blocking.status, 0);
+    ASSERT_GT(blocking.out.size(), 500'000u);
+    const File in("*a\n*b\n"), errors;
+    Pipe out;
+    fcntl(out.write, F_SETFL, O_NONBLOCK);
+    const pid_t pid = start_matches(args, {in.fd(), out.write, errors.fd()});
+    out.close_write();
+    sleep_ms(300);
+    const std::string got = read_all(out.read);
+    EXPECT_EQ(got.size(), blocking.out.size());
+    EXPECT_TRUE(got == blocking.out);
+    EXPECT_EQ(wait_matches(pid, DEADLINE), 0);
+    EXPECT_EQ(errors.contents(), "");
+}
+
+TEST(Input, WaitsOnANonBlockingPipeThatIsWrittenLate) {
+    // A program that gave up early must fail this test, not kill it.
+    std::signal(SIGPIPE, SIG_IGN);
+    Pipe in;
+    fcntl(in.read, F_SETFL, O_NONBLOCK);
+    const File out, errors;
+    const pid_t pid =
+        start_matches({"-c", "1", "2", "3"}, {in.read, out.fd(), errors.fd()});
+    in.close_read();
+    // The input arrives in pieces, the first break inside a name.
+    for (const std::string piece : {"*Ro", "uge\n*Bl", "eu\n"}) {
+        sleep_ms(100);
+        EXPECT_EQ(write(in.write, piece.data(), piece.size()),
+                  static_cast<ssize_t>(piece.size()));
+    }
+    in.close_write();
+    EXPECT_EQ(wait_matches(pid, DEADLINE), 0);
+    EXPECT_EQ(out.contents(), name_prompt(1) + name_prompt(2) +
+                                  board({1, 2, 3}) + board({1, 1, 2}) +
+                                  board({1, 1}) + board({1}) +
+                                  announcement("Rouge", "Bleu"));
+    EXPECT_EQ(errors.contents(), "");
+}
+
+// Runs a game of two people on one row of 3 whose input is fd, and returns
+// what it printed; the status and standard error are checked by the caller.
+struct Failed {
+    std::string out;
+    int status;
+    std::string err;
+};
+
+Failed play_on_input(int fd) {
+    const File out, errors;
+    const pid_t pid = start_matches({"-c", "3"}, {fd, out.fd(), errors.fd()});
+    const int status = wait_matches(pid, DEADLINE);
+    return {out.contents(), status, errors.contents()};
+}
+
+TEST(Input, ReportsAReadThatFailsAtTheFirstPrompt) {
+    const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::vector<std::pair<int, std::string>> inputs = {
+        {directory, "Is a directory"}, {-1, "Bad file descriptor"}};
+    for (const auto &[fd, reason] : inputs) {
+        const Failed run = play_on_input(fd);
+        EXPECT_EQ(run.out, name_prompt(1) + "\n") << reason;
+        EXPECT_EQ(run.status, 1) << reason;
+        EXPECT_EQ(run.err, "matches: read error: " + reason + "\n");
+    }
+    close(directory);
+}
+
+TEST(Input, ReportsATerminalThatWentAwayDuringTheGame) {
+    // The far side of a terminal: what was typed, then EIO once it closes.
+    const Terminal terminal = open_raw_terminal();
+    ASSERT_GE(terminal.master, 0);
+    ASSERT_EQ(write(terminal.side, "A\nB\n", 4), 4);
+    close(terminal.side);
+    const Failed run = play_on_input(terminal.master);
+    close(terminal.master);
+    EXPECT_EQ(run.out, name_prompt(1) + name_prompt(2) + board({3}) +
+                           board({3}) + row_question("A") + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "matches: read error: Input/output error\n");
+}
+
+TEST(Input, EndsWithStatus0AtATrueEndOfInput) {
+    for (const std::string in : {"", "A\nB\n", "A\nB\n1\x1a"}) {
+        const File file(in);
+        const Failed run = play_on_input(file.fd());
+        EXPECT_EQ(run.status, 0) << testing::PrintToString(in);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+} // namespace
