@@ -1,5 +1,7 @@
-// The normalisation after one move, as the computer makes it on a large
-// board: the largest row cut to one match, which must travel to the front.
+// The normalisation after one move on a large board, as the game makes it,
+// with the row count handed on: the largest row cut to one match, which
+// must travel to the front (the computer's move while rows are big); the
+// last row emptied (its move on rows of one match); a middle row emptied.
 #include "game/tab.hpp"
 
 #include <benchmark/benchmark.h>
@@ -23,12 +25,13 @@ void normalise_after(benchmark::State &state, Where where, std::int32_t v) {
     const std::vector<std::int32_t> start = sorted_board(state.range(0));
     std::vector<std::int32_t> tab = start;
     const std::size_t row = where(start.size() - 1);
+    const auto n = static_cast<std::int32_t>(start.size() - 1);
     for (auto _ : state) {
         state.PauseTiming();
         tab = start;
         tab[row] = v;
         state.ResumeTiming();
-        clean_tab(tab.data());
+        clean_tab(tab.data(), n);
         benchmark::DoNotOptimize(tab.data());
     }
     state.SetComplexityN(state.range(0));
@@ -39,12 +42,21 @@ void BM_clean_tab_after_cut(benchmark::State &state) {
         state, [](std::size_t n) { return n - 1; }, 1);
 }
 
+void BM_clean_tab_after_emptying_last(benchmark::State &state) {
+    normalise_after(
+        state, [](std::size_t n) { return n - 1; }, 0);
+}
+
 void BM_clean_tab_after_emptying(benchmark::State &state) {
     normalise_after(
         state, [](std::size_t n) { return n / 2; }, 0);
 }
 
 BENCHMARK(BM_clean_tab_after_cut)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity();
+BENCHMARK(BM_clean_tab_after_emptying_last)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
     ->Complexity();

@@ -8,11 +8,16 @@
 #
 # Sinks: /dev/null, and a pipe into cat > /dev/null (after both commands).
 #
+# Everything runs on two CPUs (BENCH_CPUS, the last two by default): left
+# free, the scheduler moves the game from core to core, and its times then
+# spread wider than the differences measured.
+#
 # usage: bench/game_vs_cat.sh [BINARY [RUNS]]
 set -euo pipefail
 
 bin=$(realpath "${1:-build/matches}")
 runs=${2:-15}
+cpus=${BENCH_CPUS:-$(( $(nproc) > 1 ? $(nproc) - 2 : 0 ))-$(( $(nproc) - 1 ))}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -35,7 +40,7 @@ for workload in bars rows; do
         null) to='>/dev/null' ;;
         pipe) to='| cat >/dev/null' ;;
         esac
-        hyperfine --style none --warmup 3 --runs "$runs" \
+        taskset -c "$cpus" hyperfine --style none --warmup 3 --runs "$runs" \
             --export-csv "$work/times.csv" \
             "$game $to" "cat $transcript $to" >/dev/null
         # command,mean,stddev,median,user,system,min,max: the medians.

@@ -30,6 +30,9 @@ TEST_P(Queries, AnswerOnTheRowsBeforeTheEndMarker) {
     EXPECT_EQ(count_big_rows(tab.data()), c.big);
     EXPECT_EQ(all_rows_equal(tab.data()), c.equal);
     EXPECT_EQ(last_big_row(tab.data()), c.last_big);
+    // The forms that are given the row count answer alike.
+    EXPECT_EQ(count_big_rows(tab.data(), c.len), c.big);
+    EXPECT_EQ(last_big_row(tab.data(), c.len), c.last_big);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +101,34 @@ TEST(Board, CleanTabGivesTheSameAsAFullSortOnManyRows) {
             expected.push_back(v);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(rows_of(tab), expected);
+}
+
+TEST(Board, CleanTabFindsARowOutOfPlaceAnywhereOnALargeBoard) {
+    // A board in order with one row changed, at every position and in
+    // every way a move or a starting board can change it, against a plain
+    // model: emptied rows dropped (with every row above TAB_EMPTY, once
+    // one is dropped), the rest sorted.
+    std::vector<std::int32_t> start;
+    for (std::int32_t k = 0; k < 300; ++k)
+        start.push_back(k / 3 + 2);
+    for (std::size_t j = 0; j < start.size(); ++j) {
+        for (const std::int32_t v : {0, 1, start[j] - 1, start[j] + 50, -3,
+                                     TAB_EMPTY, TAB_EMPTY + 1}) {
+            std::vector<std::int32_t> rows = start;
+            rows[j] = v;
+            std::vector<std::int32_t> expected;
+            const bool emptied = v == 0 || v == TAB_EMPTY;
+            for (const std::int32_t r : rows)
+                if (r != 0 && r != TAB_EMPTY && !(emptied && r > TAB_EMPTY))
+                    expected.push_back(r);
+            std::sort(expected.begin(), expected.end());
+            std::vector<std::int32_t> tab = tab_of(rows);
+            const std::int32_t left = clean_tab(tab.data(), 300);
+            ASSERT_EQ(rows_of(tab), expected) << "row " << j << " set to " << v;
+            ASSERT_EQ(left, static_cast<std::int32_t>(expected.size()));
+            ASSERT_EQ(tab.back(), TAB_END);
+        }
+    }
 }
 
 struct RowCase {

@@ -189,10 +189,14 @@ std::int32_t show_tab(const std::int32_t *tab) {
     char *p = out_cursor();
     const char *const limit = out_limit();
     const std::int32_t *row = tab;
-    for (; *row != TAB_END; ++row) {
-        unit = count_up(block, line, unit);
-        if (*row != line.m)
+    for (;; ++row) {
+        // A row as large as the one before is no end marker either.
+        if (*row != line.m) {
+            if (*row == TAB_END)
+                break;
             change_matches(block, line, *row);
+        }
+        unit = count_up(block, line, unit);
         p = draw_line(p, limit, block, line, unit);
     }
     out_advance(p);
