@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -178,31 +179,49 @@ TEST(Board, ShowTabClearsAndDrawsEveryRow) {
     EXPECT_EQ(capture_output([&] { show_tab(empty.data()); }), CLEAR);
 }
 
-TEST(Board, DrawsALineWholeWhereverTheOutputBufferStands) {
-    // Each drawing starts where the buffer has only so much room left,
-    // from none to more than a line takes, so that every check of room is
-    // met at its limit: a line that took more than it checked for would be
-    // cut, or written past the buffer.
-    const std::vector<std::pair<std::int32_t, std::int32_t>> rows = {
-        {INT32_MIN, INT32_MIN}, {INT32_MAX, 30}, {1, 1}, {9, 20}, {10, 48},
-        {123456, 70000}};
-    const std::vector<std::int32_t> tab = tab_of({1, 2, 3, 17, 40, 99});
-    for (std::size_t room = 0; room < 200; ++room) {
+// Draws with the output buffer left with only so much room, from none to
+// more than the drawing checks for at once, so that every check of room is
+// met at its limit: a drawing that took more than it checked for would be
+// cut, or written past the buffer.
+void expect_drawn_whole(std::size_t most_room,
+                        const std::function<void()> &draw,
+                        const std::string &drawn) {
+    for (std::size_t room = 0; room <= most_room; ++room) {
         const std::string filler(OUT_SIZE - room, '.');
-        std::string expected;
         const std::string out = capture_output([&] {
-            for (const auto &[r, m] : rows) {
-                out_text(filler);
-                show_row(r, m);
-                expected += filler + line_of(r, m);
-            }
             out_text(filler);
-            show_tab(tab.data());
+            draw();
         });
-        expected += filler + board({1, 2, 3, 17, 40, 99});
-        ASSERT_EQ(out.size(), expected.size()) << "room " << room;
-        ASSERT_TRUE(out == expected) << "room " << room;
+        ASSERT_EQ(out.size(), filler.size() + drawn.size()) << "room " << room;
+        ASSERT_TRUE(out == filler + drawn) << "room " << room;
     }
+}
+
+TEST(Board, DrawsALineWholeWhereverTheOutputBufferStands) {
+    const std::vector<std::pair<std::int32_t, std::int32_t>> rows = {
+        {INT32_MIN, INT32_MIN},
+        {INT32_MAX, 30},
+        {1, 1},
+        {9, 20},
+        {10, 23},
+        {10, 48},
+        {123456, 70000}};
+    for (const auto &[r, m] : rows)
+        expect_drawn_whole(
+            100, [&] { show_row(r, m); }, line_of(r, m));
+}
+
+TEST(Board, DrawsRunsOfRowsWholeWhereverTheOutputBufferStands) {
+    // Runs of rows of one size are drawn ten lines at a time, from a row
+    // numbered ..0; a run may also end within ten. Rows 21 to 50 make the
+    // longest lines whose bars are copied with them.
+    std::vector<int> rows(20, 1);
+    rows.insert(rows.end(), 30, 23);
+    rows.insert(rows.end(), {2, 3, 17, 40, 99});
+    rows.insert(rows.end(), 24, 100);
+    const std::vector<std::int32_t> tab = tab_of({rows.begin(), rows.end()});
+    expect_drawn_whole(
+        1500, [&] { show_tab(tab.data()); }, board(rows));
 }
 
 TEST(Board, DrawsLargeBoardsWhole) {

@@ -35,9 +35,11 @@ static_assert(HEAD_MAX + TAIL_MAX <= LINE_BLOCK);
 static_assert(HEAD_MAX <= PART_BLOCK && TAIL_MAX <= PART_BLOCK);
 static_assert(HEAD_MAX + PART_BLOCK <= LINE_BLOCK);
 
-// All that a line may touch in the buffer, checked once per line.
+// All that a line may touch in the buffer, checked once per line, or once
+// for ten lines that draw_ten draws.
 constexpr std::size_t LINE_ROOM = LINE_BLOCK;
-static_assert(PART_BLOCK < LINE_ROOM && LINE_ROOM <= OUT_SIZE);
+constexpr std::size_t TEN_ROOM = 10 * LINE_ROOM;
+static_assert(PART_BLOCK < LINE_ROOM && TEN_ROOM <= OUT_SIZE);
 
 // Where the parts of a line end in its block: the head at head, the whole
 // line at end, with the bars of m matches between when they fit. The last
@@ -176,20 +178,45 @@ char *draw_line(char *p, const char *limit, const char *block, const Line &line,
     return p + (line.end - line.head);
 }
 
+// Whether the ten rows from row on all hold m matches. It stops at the
+// first that does not, so that it never reads past the end marker.
+bool ten_of(const std::int32_t *row, std::int32_t m) {
+    for (int k = 0; k < 10; ++k)
+        if (row[k] != m)
+            return false;
+    return true;
+}
+
+// Draws the lines of ten rows of one size, numbered ..0 to ..9, at p, and
+// returns their end. Their lines differ in the last digit alone: one check
+// of room serves all ten, and nothing else is tested.
+char *draw_ten(char *p, const char *limit, const char *block,
+               const Line &line) {
+    if (static_cast<std::size_t>(limit - p) < TEN_ROOM)
+        p = out_flush_from(p);
+    const std::size_t unit_at = line.head - COLON.size() - 1;
+    for (char unit = '0'; unit <= '9'; ++unit) {
+        std::memcpy(p, block, LINE_BLOCK);
+        p[unit_at] = unit;
+        p += line.end;
+    }
+    return p;
+}
+
 } // namespace
 
 std::int32_t show_tab(const std::int32_t *tab) {
     clear_console();
     // One line is kept from row to row: its number is counted up, and its
     // size made again only when it differs, as it seldom does on a board
-    // sorted by size.
+    // sorted by size. Runs of rows of one size are drawn ten at a time.
     char block[LINE_BLOCK];
     Line line = line_of(block, 0, 0);
     char unit = unit_of(block, line);
     char *p = out_cursor();
     const char *const limit = out_limit();
     const std::int32_t *row = tab;
-    for (;; ++row) {
+    for (;;) {
         // A row as large as the one before is no end marker either.
         if (*row != line.m) {
             if (*row == TAB_END)
@@ -197,7 +224,14 @@ std::int32_t show_tab(const std::int32_t *tab) {
             change_matches(block, line, *row);
         }
         unit = count_up(block, line, unit);
+        if (unit == '0' && line.whole && ten_of(row, line.m)) {
+            p = draw_ten(p, limit, block, line);
+            row += 10;
+            unit = '9';
+            continue;
+        }
         p = draw_line(p, limit, block, line, unit);
+        ++row;
     }
     out_advance(p);
     return static_cast<std::int32_t>(row - tab);
