@@ -69,7 +69,7 @@ void set_matches(char *block, Line &line, std::int32_t m) {
     const std::size_t bars = m > 0 ? static_cast<std::size_t>(m) : 0;
     const std::size_t tail = GAP.size() + digits_size + UNIT.size();
     line.m = m;
-    line.whole = bars <= LINE_BLOCK && line.head + bars + tail <= LINE_BLOCK;
+    line.whole = line.head + bars + tail <= LINE_BLOCK;
     char *p = block + line.head;
     if (line.whole) {
         std::memset(p, '|', bars);
@@ -91,9 +91,14 @@ Line line_of(char *block, std::int32_t r, std::int32_t m) {
     return line;
 }
 
+// Where the last digit of the row number stands in a line.
+std::size_t unit_at(const Line &line) {
+    return line.head - COLON.size() - 1;
+}
+
 // The last digit of the row number, which the block holds only at first.
 char unit_of(const char *block, const Line &line) {
-    return block[line.head - COLON.size() - 1];
+    return block[unit_at(line)];
 }
 
 // Counts up by one the decimal number whose last digit is at last, in
@@ -109,12 +114,12 @@ bool count_up_digits(char *last) {
 
 // Counts the digits of the row number before the last one up by one.
 void count_up_tens(char *block, Line &line) {
-    if (count_up_digits(block + line.head - COLON.size() - 2))
+    if (count_up_digits(block + unit_at(line) - 1))
         return;
     // All nines: one digit more, a one and zeros.
     block[WORD.size()] = '1';
     line.head += 1;
-    put(block + line.head - COLON.size() - 2, "00");
+    put(block + unit_at(line) - 1, "00");
     put(block + line.head - COLON.size(), COLON);
     set_matches(block, line, line.m);
 }
@@ -168,11 +173,11 @@ char *draw_line(char *p, const char *limit, const char *block, const Line &line,
         p = out_flush_from(p);
     if (line.whole) {
         std::memcpy(p, block, LINE_BLOCK);
-        p[line.head - COLON.size() - 1] = unit;
+        p[unit_at(line)] = unit;
         return p + line.end;
     }
     std::memcpy(p, block, PART_BLOCK);
-    p[line.head - COLON.size() - 1] = unit;
+    p[unit_at(line)] = unit;
     p = put_long_bars(p + line.head, limit, static_cast<std::size_t>(line.m));
     std::memcpy(p, block + line.head, PART_BLOCK);
     return p + (line.end - line.head);
@@ -194,10 +199,10 @@ char *draw_ten(char *p, const char *limit, const char *block,
                const Line &line) {
     if (static_cast<std::size_t>(limit - p) < TEN_ROOM)
         p = out_flush_from(p);
-    const std::size_t unit_at = line.head - COLON.size() - 1;
+    const std::size_t at = unit_at(line);
     for (char unit = '0'; unit <= '9'; ++unit) {
         std::memcpy(p, block, LINE_BLOCK);
-        p[unit_at] = unit;
+        p[at] = unit;
         p += line.end;
     }
     return p;
