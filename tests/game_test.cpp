@@ -1,9 +1,9 @@
+#include "support/descriptors.hpp"
 #include "support/run_matches.hpp"
 #include "support/transcript.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <numeric>
 #include <poll.h>
 #include <unistd.h>
@@ -58,20 +58,17 @@ TEST(Game, ShowsEachPromptBeforeItWaitsForTheAnswer) {
         {board({1}) + count_question("Bleu", "2"), "1\n"},
         {board({1}) + row_question("Bleu"), "1\n"},
         {board({1}) + count_question("Bleu", "1"), "1\n"}};
-    int in[2], out[2];
-    ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
-    const pid_t pid = start_matches({"-r", "2"}, {in[0], out[1], 2});
-    close(in[0]);
-    close(out[1]);
+    Pipe in, out;
+    const pid_t pid = start_matches({"-r", "2"}, {in.read, out.write, 2});
+    in.close_read();
+    out.close_write();
     for (const auto &[prompt, answer] : dialogue) {
-        ASSERT_EQ(await(out[0], prompt), prompt);
-        ASSERT_EQ(write(in[1], answer.data(), answer.size()),
+        ASSERT_EQ(await(out.read, prompt), prompt);
+        ASSERT_EQ(write(in.write, answer.data(), answer.size()),
                   static_cast<ssize_t>(answer.size()));
     }
-    close(in[1]);
-    EXPECT_EQ(read_all(out[0]), announcement("Rouge", "Bleu"));
-    close(out[0]);
+    in.close_write();
+    EXPECT_EQ(read_all(out.read), announcement("Rouge", "Bleu"));
     EXPECT_EQ(wait_matches(pid, 5), 0);
 }
 

@@ -1,6 +1,7 @@
 // Standard output or input that fails ends the game with one line on
 // standard error and status 1; a descriptor left non-blocking loses
 // nothing. The program runs with real descriptors of each kind.
+#include "support/descriptors.hpp"
 #include "support/run_matches.hpp"
 #include "support/terminal.hpp"
 #include "support/transcript.hpp"
@@ -9,7 +10,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -19,52 +19,6 @@ namespace {
 // Far beyond what any of these runs takes; a game that went on playing
 // instead would take hours.
 constexpr double DEADLINE = 5;
-
-// A temporary file, closed at the end of the test.
-struct File {
-    std::FILE *file = std::tmpfile();
-    explicit File(const std::string &bytes = "") {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fflush(file);
-        lseek(fd(), 0, SEEK_SET);
-    }
-    ~File() {
-        std::fclose(file);
-    }
-    int fd() const {
-        return fileno(file);
-    }
-    std::string contents() const {
-        lseek(fd(), 0, SEEK_SET);
-        return read_all(fd());
-    }
-};
-
-// A pipe whose ends are not inherited by the program unless given to it.
-struct Pipe {
-    int read = -1, write = -1;
-    Pipe() {
-        int p[2];
-        if (pipe2(p, O_CLOEXEC) == 0) {
-            read = p[0];
-            write = p[1];
-        }
-    }
-    ~Pipe() {
-        close_read();
-        close_write();
-    }
-    void close_read() {
-        if (read >= 0)
-            close(read);
-        read = -1;
-    }
-    void close_write() {
-        if (write >= 0)
-            close(write);
-        write = -1;
-    }
-};
 
 void sleep_ms(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -1,9 +1,9 @@
 #include "support/run_matches.hpp"
 
+#include "support/descriptors.hpp"
+
 #include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -51,44 +51,25 @@ Session run_program(const std::string &argv0,
                     const std::vector<std::string> &args, const std::string &in,
                     std::size_t address_limit) {
     // Standard input is a file, so that what the program leaves unread can
-    // be seen at the shared file offset afterwards.
-    std::FILE *input = std::tmpfile();
-    std::fwrite(in.data(), 1, in.size(), input);
-    std::fflush(input);
-    const int in_fd = fileno(input);
-    lseek(in_fd, 0, SEEK_SET);
-    // Standard error goes to a file, so that it never blocks the program
-    // while standard output is read.
-    std::FILE *errors = std::tmpfile();
-    int out[2];
-    if (pipe(out) != 0)
-        std::abort();
+    // be seen at the shared file offset afterwards. Standard error goes to
+    // a file, so that it never blocks the program while standard output is
+    // read.
+    const File input(in), errors;
+    Pipe out;
     const pid_t pid =
-        spawn(argv0, args, {in_fd, out[1], fileno(errors)}, address_limit);
-    close(out[1]);
+        spawn(argv0, args, {input.fd(), out.write, errors.fd()}, address_limit);
+    out.close_write();
     Session run;
-    run.out = read_all(out[0]);
-    close(out[0]);
+    run.out = read_all(out.read);
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     run.status = status_of(wstatus);
-    run.rest = read_all(in_fd);
-    std::fclose(input);
-    lseek(fileno(errors), 0, SEEK_SET);
-    run.err = read_all(fileno(errors));
-    std::fclose(errors);
+    run.rest = read_all(input.fd());
+    run.err = errors.contents();
     return run;
 }
 
 } // namespace
-
-std::string read_all(int fd) {
-    std::string text;
-    char buf[1 << 16];
-    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    return text;
-}
 
 Session run_matches_as(const std::string &argv0,
                        const std::vector<std::string> &args,

@@ -38,6 +38,3 @@ pid_t start_matches(const std::vector<std::string> &args, const Start &start);
 // Its exit status, or 128 + signal; or -1 when it is still running after
 // the given seconds, and has then been killed.
 int wait_matches(pid_t pid, double seconds);
-
-// Everything that can be read from fd until its end.
-std::string read_all(int fd);
