@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -18,10 +20,18 @@ std::vector<std::int32_t> sorted_board(std::int64_t rows) {
     return tab;
 }
 
+std::size_t last_row(std::size_t n) {
+    return n - 1;
+}
+
+std::size_t middle_row(std::size_t n) {
+    return n / 2;
+}
+
 // Normalises the board after one row, at the position that where() picks
 // on a board of n rows, was given the value v.
-template <typename Where>
-void normalise_after(benchmark::State &state, Where where, std::int32_t v) {
+void normalise_after(benchmark::State &state, std::size_t (*where)(std::size_t),
+                     std::int32_t v) {
     const std::vector<std::int32_t> start = sorted_board(state.range(0));
     std::vector<std::int32_t> tab = start;
     const std::size_t row = where(start.size() - 1);
@@ -38,18 +48,15 @@ void normalise_after(benchmark::State &state, Where where, std::int32_t v) {
 }
 
 void BM_clean_tab_after_cut(benchmark::State &state) {
-    normalise_after(
-        state, [](std::size_t n) { return n - 1; }, 1);
+    normalise_after(state, last_row, 1);
 }
 
 void BM_clean_tab_after_emptying_last(benchmark::State &state) {
-    normalise_after(
-        state, [](std::size_t n) { return n - 1; }, 0);
+    normalise_after(state, last_row, 0);
 }
 
 void BM_clean_tab_after_emptying(benchmark::State &state) {
-    normalise_after(
-        state, [](std::size_t n) { return n / 2; }, 0);
+    normalise_after(state, middle_row, 0);
 }
 
 BENCHMARK(BM_clean_tab_after_cut)

@@ -4,17 +4,18 @@
 //
 // Input: a first byte n, then up to n % 6 arguments each ended by a NUL
 // byte; the rest is standard input.
-#include "game/console.hpp"
+#include "game/end_program.hpp"
 #include "game/game.hpp"
 #include "input/read_line.hpp"
 #include "options/options.hpp"
-#include "output_check.hpp"
+#include "support/descriptors.hpp"
+#include "support/session_check.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,6 +23,11 @@ namespace {
 struct ProgramEnd {
     int status;
 };
+
+// The program's end, routed back to the harness.
+void throw_end(int status) {
+    throw ProgramEnd{status};
+}
 
 // Boards larger than this draw too much to play many games a second.
 constexpr std::int64_t LARGEST = 40;
@@ -48,12 +54,6 @@ void check(bool ok) {
 
 } // namespace
 
-// The program's exit, routed back to the harness.
-void end_program(int status) {
-    out_flush();
-    throw ProgramEnd{status};
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
     if (size == 0)
@@ -71,38 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
         return -1;
     pos = std::min(pos, size);
 
-    const int in = memfd_create("stdin", 0);
-    const int out = memfd_create("stdout", 0);
-    check(in >= 0 && out >= 0);
-    check(write(in, data + pos, size - pos) ==
-          static_cast<ssize_t>(size - pos));
-    lseek(in, 0, SEEK_SET);
-    const int saved_in = dup(0), saved_out = dup(1);
-    dup2(in, 0);
-    dup2(out, 1);
-    reset_reader();
-
     std::vector<char *> argv;
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    const File in(std::string(data + pos, data + size)), out;
     int status = -1;
+    end_hook = throw_end;
+    reset_reader();
     try {
+        const Redirect input(0, in.fd), output(1, out.fd);
         play_game(static_cast<int>(args.size()), argv.data());
     } catch (const ProgramEnd &end) {
         status = end.status;
     }
-    dup2(saved_in, 0);
-    dup2(saved_out, 1);
-    close(saved_in);
-    close(saved_out);
-
-    std::string text(static_cast<std::size_t>(lseek(out, 0, SEEK_END)), '\0');
-    check(pread(out, text.data(), text.size(), 0) ==
-          static_cast<ssize_t>(text.size()));
-    close(in);
-    close(out);
     check(status == 0 || status == 1);
-    check(valid_session(text, status, args[0]));
+    check(valid_session(out.contents(), status, args[0]));
     return 0;
 }

@@ -3,11 +3,13 @@
 // NUL bytes are dropped, and no byte past a line feed is ever taken.
 #include "input/read_line.hpp"
 #include "input/str_to_int.hpp"
+#include "support/descriptors.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -59,10 +61,8 @@ void check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
-    const int fd = memfd_create("input", 0);
-    check(fd >= 0);
-    check(write(fd, data, size) == static_cast<ssize_t>(size));
-    lseek(fd, 0, SEEK_SET);
+    const File input(std::string(data, data + size));
+    const int fd = input.fd;
     reset_reader();
     for (const ModelLine &expected : model(data, size)) {
         const std::optional<std::string> line = read_line(fd);
@@ -75,6 +75,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     }
     check(!read_line(fd).has_value());
     check(!read_line(fd).has_value());
-    close(fd);
     return 0;
 }

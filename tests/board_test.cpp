@@ -1,15 +1,22 @@
 #include "game/console.hpp"
 #include "game/tab.hpp"
-#include "support/capture.hpp"
+#include "support/cases.hpp"
+#include "support/descriptors.hpp"
 #include "support/tabs.hpp"
 #include "support/transcript.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <numeric>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,9 +25,7 @@ struct QueryCase {
     std::int32_t len, big, equal, last_big;
 };
 
-void PrintTo(const QueryCase &c, std::ostream *os) {
-    *os << testing::PrintToString(c.rows);
-}
+SHOW_CASE(QueryCase, c.rows)
 
 class Queries : public testing::TestWithParam<QueryCase> {};
 
@@ -28,11 +33,8 @@ TEST_P(Queries, AnswerOnTheRowsBeforeTheEndMarker) {
     const QueryCase &c = GetParam();
     const std::vector<std::int32_t> tab = tab_of(c.rows);
     EXPECT_EQ(tab_len(tab.data()), c.len);
-    EXPECT_EQ(count_big_rows(tab.data()), c.big);
-    EXPECT_EQ(all_rows_equal(tab.data()), c.equal);
-    EXPECT_EQ(last_big_row(tab.data()), c.last_big);
-    // The forms that are given the row count answer alike.
     EXPECT_EQ(count_big_rows(tab.data(), c.len), c.big);
+    EXPECT_EQ(all_rows_equal(tab.data()), c.equal);
     EXPECT_EQ(last_big_row(tab.data(), c.len), c.last_big);
 }
 
@@ -50,17 +52,16 @@ struct CleanCase {
     std::vector<std::int32_t> before, after;
 };
 
-void PrintTo(const CleanCase &c, std::ostream *os) {
-    *os << testing::PrintToString(c.before);
-}
+SHOW_CASE(CleanCase, c.before)
 
 class Clean : public testing::TestWithParam<CleanCase> {};
 
 TEST_P(Clean, DropsEmptiedRowsAndSortsTheRest) {
     std::vector<std::int32_t> tab = tab_of(GetParam().before);
     const std::size_t size = tab.size();
-    clean_tab(tab.data());
+    const std::int32_t left = clean_tab(tab.data(), tab_len(tab.data()));
     EXPECT_EQ(rows_of(tab), GetParam().after);
+    EXPECT_EQ(left, static_cast<std::int32_t>(GetParam().after.size()));
     EXPECT_EQ(tab.size(), size);
     EXPECT_EQ(tab.back(), TAB_END);
 }
@@ -86,7 +87,7 @@ TEST(Board, MakeRowsBuildsOneToNInNormalForm) {
     EXPECT_EQ(make_rows(1), tab_of({1}));
     std::vector<std::int32_t> tab = make_rows(DEFAULT_ROWS);
     EXPECT_EQ(tab, tab_of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    clean_tab(tab.data());
+    EXPECT_EQ(clean_tab(tab.data(), DEFAULT_ROWS), DEFAULT_ROWS);
     EXPECT_EQ(tab, make_rows(DEFAULT_ROWS));
 }
 
@@ -95,7 +96,7 @@ TEST(Board, CleanTabGivesTheSameAsAFullSortOnManyRows) {
     for (std::int32_t k = 0; k < 5000; ++k)
         rows.push_back((k * 7919) % 1013);
     std::vector<std::int32_t> tab = tab_of(rows);
-    clean_tab(tab.data());
+    clean_tab(tab.data(), tab_len(tab.data()));
     std::vector<std::int32_t> expected;
     for (std::int32_t v : rows)
         if (v != 0)
@@ -137,9 +138,7 @@ struct RowCase {
     std::string line;
 };
 
-void PrintTo(const RowCase &c, std::ostream *os) {
-    *os << testing::PrintToString(std::make_pair(c.r, c.m));
-}
+SHOW_CASE(RowCase, c.line)
 
 class Row : public testing::TestWithParam<RowCase> {};
 
@@ -179,13 +178,52 @@ TEST(Board, ShowTabClearsAndDrawsEveryRow) {
     EXPECT_EQ(capture_output([&] { show_tab(empty.data()); }), CLEAR);
 }
 
+std::vector<int> rows_from(int first, int last) {
+    std::vector<int> rows(static_cast<std::size_t>(last - first + 1));
+    std::iota(rows.begin(), rows.end(), first);
+    return rows;
+}
+
+std::vector<int> repeated(std::vector<int> rows, int copies) {
+    std::vector<int> all;
+    for (int k = 0; k < copies; ++k)
+        all.insert(all.end(), rows.begin(), rows.end());
+    return all;
+}
+
+class Drawing : public testing::TestWithParam<std::vector<int>> {};
+
+// The drawing keeps one line from row to row and changes in it only what
+// differs: each board here changes it in one of the ways it can.
+TEST_P(Drawing, DrawsEveryRowOfTheBoard) {
+    const std::vector<int> &rows = GetParam();
+    const std::vector<std::int32_t> tab = tab_of({rows.begin(), rows.end()});
+    EXPECT_EQ(capture_output([&] { show_tab(tab.data()); }), board(rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, Drawing,
+    testing::Values(
+        // Rows that grow by one, into and past the longest whose bars fit
+        // in the line's block (23 at rows 10 to 99), up to a size that
+        // gains a digit; and rows that shrink back below it.
+        rows_from(1, 25), rows_from(20, 30), rows_from(95, 105),
+        rows_from(995, 1002), std::vector<int>{23, 24, 23, 24, 26, 99, 100},
+        // Repeats of a long row, alone and as runs of ten and more.
+        std::vector<int>(3, 30), std::vector<int>(25, 24),
+        repeated({24, 25}, 12), repeated({30, 30, 31}, 5),
+        // Runs of one size of every length around ten, from any digit.
+        std::vector<int>(9, 1), std::vector<int>(10, 1),
+        std::vector<int>(11, 1), repeated(rows_from(1, 13), 9),
+        // Row numbers that gain a digit.
+        std::vector<int>(101, 2), std::vector<int>(1001, 23)));
+
 // Draws with the output buffer left with only so much room, from none to
 // more than the drawing checks for at once, so that every check of room is
 // met at its limit: a drawing that took more than it checked for would be
 // cut, or written past the buffer.
-void expect_drawn_whole(std::size_t most_room,
-                        const std::function<void()> &draw,
-                        const std::string &drawn) {
+void expect_drawn_whole(std::size_t most_room, const std::string &drawn,
+                        const std::function<void()> &draw) {
     for (std::size_t room = 0; room <= most_room; ++room) {
         const std::string filler(OUT_SIZE - room, '.');
         const std::string out = capture_output([&] {
@@ -207,8 +245,7 @@ TEST(Board, DrawsALineWholeWhereverTheOutputBufferStands) {
         {10, 48},
         {123456, 70000}};
     for (const auto &[r, m] : rows)
-        expect_drawn_whole(
-            100, [&] { show_row(r, m); }, line_of(r, m));
+        expect_drawn_whole(100, line_of(r, m), [&] { show_row(r, m); });
 }
 
 TEST(Board, DrawsRunsOfRowsWholeWhereverTheOutputBufferStands) {
@@ -220,8 +257,7 @@ TEST(Board, DrawsRunsOfRowsWholeWhereverTheOutputBufferStands) {
     rows.insert(rows.end(), {2, 3, 17, 40, 99});
     rows.insert(rows.end(), 24, 100);
     const std::vector<std::int32_t> tab = tab_of({rows.begin(), rows.end()});
-    expect_drawn_whole(
-        1500, [&] { show_tab(tab.data()); }, board(rows));
+    expect_drawn_whole(1500, board(rows), [&] { show_tab(tab.data()); });
 }
 
 TEST(Board, DrawsLargeBoardsWhole) {
@@ -263,15 +299,13 @@ TEST(Board, CountsRowNumbersUpPastTenMillion) {
     std::vector<std::size_t> begin;
     for (const std::int32_t r : kept_rows)
         begin.push_back(offset_of(r));
-    const std::size_t total = offset_of(rows + 1);
 
-    int p[2];
-    ASSERT_EQ(pipe(p), 0);
+    Pipe pipe;
     std::vector<std::string> kept(kept_rows.size());
     std::size_t received = 0;
     std::thread reader([&] {
         char buf[1 << 16];
-        for (ssize_t n; (n = read(p[0], buf, sizeof buf)) > 0;) {
+        for (ssize_t n; (n = read(pipe.read, buf, sizeof buf)) > 0;) {
             const std::size_t end = received + static_cast<std::size_t>(n);
             for (std::size_t k = 0; k < kept.size(); ++k) {
                 const std::size_t from = std::max(begin[k], received);
@@ -282,17 +316,13 @@ TEST(Board, CountsRowNumbersUpPastTenMillion) {
             received = end;
         }
     });
-    out_flush();
-    const int saved = dup(1);
-    dup2(p[1], 1);
-    close(p[1]);
-    EXPECT_EQ(show_tab(tab.data()), rows);
-    out_flush();
-    dup2(saved, 1);
-    close(saved);
+    {
+        const Redirect redirect(1, pipe.write);
+        pipe.close_write();
+        show_tab(tab.data());
+    }
     reader.join();
-    close(p[0]);
-    EXPECT_EQ(received, total);
+    EXPECT_EQ(received, offset_of(rows + 1));
     for (std::size_t k = 0; k < kept.size(); ++k)
         EXPECT_EQ(kept[k].substr(0, kept[k].find('\n') + 1),
                   line_of(kept_rows[k], 1));

@@ -1,3 +1,4 @@
+#include "support/cases.hpp"
 #include "support/run_matches.hpp"
 #include "support/transcript.hpp"
 
@@ -11,9 +12,7 @@ struct SelfPlay {
     std::string winner, loser;
 };
 
-void PrintTo(const SelfPlay &c, std::ostream *os) {
-    *os << testing::PrintToString(c.args);
-}
+SHOW_CASE(SelfPlay, c.args)
 
 class ComputerGame : public testing::TestWithParam<SelfPlay> {};
 

@@ -1,5 +1,6 @@
 #include "computer/computer_move.hpp"
 #include "game/tab.hpp"
+#include "support/cases.hpp"
 #include "support/tabs.hpp"
 
 #include <gtest/gtest.h>
@@ -10,17 +11,16 @@ struct MoveCase {
     std::vector<std::int32_t> before, moved, cleaned;
 };
 
-void PrintTo(const MoveCase &c, std::ostream *os) {
-    *os << testing::PrintToString(c.before);
-}
+SHOW_CASE(MoveCase, c.before)
 
 class Move : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(Move, FollowsTheRuleForItsBoard) {
     std::vector<std::int32_t> tab = tab_of(GetParam().before);
-    computer_move(tab.data());
+    const std::int32_t n = tab_len(tab.data());
+    computer_move(tab.data(), n);
     EXPECT_EQ(tab, tab_of(GetParam().moved));
-    clean_tab(tab.data());
+    clean_tab(tab.data(), n);
     EXPECT_EQ(rows_of(tab), GetParam().cleaned);
 }
 
@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<std::vector<std::int32_t>> self_play(std::vector<std::int32_t> rows,
                                                  std::size_t limit = 10000) {
     std::vector<std::int32_t> tab = tab_of(std::move(rows));
-    clean_tab(tab.data());
+    std::int32_t n = clean_tab(tab.data(), tab_len(tab.data()));
     std::vector<std::vector<std::int32_t>> boards;
-    while (tab_len(tab.data()) != 0 && boards.size() < limit) {
-        computer_move(tab.data());
-        clean_tab(tab.data());
+    while (n != 0 && boards.size() < limit) {
+        computer_move(tab.data(), n);
+        n = clean_tab(tab.data(), n);
         boards.push_back(rows_of(tab));
     }
     return boards;
@@ -109,7 +109,8 @@ TEST(Computer, MakesASoundMoveOnEverySmallBoard) {
             block.insert(block.end(), start.begin(), start.end());
             block.push_back(TAB_END);
             block.push_back(7777);
-            computer_move(block.data() + 1);
+            computer_move(block.data() + 1,
+                          static_cast<std::int32_t>(start.size()));
             EXPECT_EQ(block.front(), 7777);
             EXPECT_EQ(block.back(), 7777);
             EXPECT_EQ(block[block.size() - 2], TAB_END);

@@ -1,7 +1,10 @@
 // Standard output or input that fails ends the game with one line on
 // standard error and status 1; a descriptor left non-blocking loses
 // nothing. The program runs with real descriptors of each kind.
+#include "support/cases.hpp"
+#include "support/connection.hpp"
 #include "support/descriptors.hpp"
+#include "support/processes.hpp"
 #include "support/run_matches.hpp"
 #include "support/terminal.hpp"
 #include "support/transcript.hpp"
@@ -10,9 +13,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <string>
+#include <sys/types.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,20 +29,13 @@ namespace {
 // instead would take hours.
 constexpr double DEADLINE = 5;
 
-void sleep_ms(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 struct Sink {
     const char *path; // nullptr: standard output closed
     std::vector<std::string> args;
     std::string message;
 };
 
-void PrintTo(const Sink &c, std::ostream *os) {
-    *os << (c.path ? c.path : "closed") << " "
-        << testing::PrintToString(c.args);
-}
+SHOW_CASE(Sink, std::make_tuple(c.path ? c.path : "closed", c.args))
 
 class WriteError : public testing::TestWithParam<Sink> {};
 
@@ -41,7 +43,7 @@ TEST_P(WriteError, EndsTheProgramWithTheReasonAndStatus1) {
     const Sink &sink = GetParam();
     const File in("*a\n*b\n"), errors;
     const int out = sink.path ? open(sink.path, O_WRONLY | O_CLOEXEC) : -1;
-    const pid_t pid = start_matches(sink.args, {in.fd(), out, errors.fd()});
+    const pid_t pid = start_matches(sink.args, {in.fd, out, errors.fd});
     EXPECT_EQ(wait_matches(pid, DEADLINE), 1);
     EXPECT_EQ(errors.contents(), sink.message);
     if (out >= 0)
@@ -68,9 +70,7 @@ struct Reader {
     std::string message;
 };
 
-void PrintTo(const Reader &c, std::ostream *os) {
-    *os << (c.ignore_sigpipe ? "SIGPIPE ignored" : "SIGPIPE default");
-}
+SHOW_CASE(Reader, c.ignore_sigpipe ? "SIGPIPE ignored" : "SIGPIPE default")
 
 class ClosedEarly : public testing::TestWithParam<Reader> {};
 
@@ -80,8 +80,8 @@ TEST_P(ClosedEarly, EndsTheGameAtOnce) {
     const File in("*a\n*b\n"), errors;
     Pipe out;
     const pid_t pid =
-        start_matches({"-r", "999998"}, {in.fd(), out.write, errors.fd(),
-                                         GetParam().ignore_sigpipe});
+        start_matches({"-r", "999998"},
+                      {in.fd, out.write, errors.fd, GetParam().ignore_sigpipe});
     out.close_write();
     char head[100];
     for (std::size_t got = 0; got < sizeof head;) {
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Output, ClosedEarly,
                              Reader{true, 1,
                                     "matches: write error: Broken pipe\n"}));
 
-TEST(Output, LosesNothingOnANonBlockingPipeWhoseReaderIsLate) {
+TEST(Output, WaitsWithoutSpinningForTheLateReaderOfANonBlockingPipe) {
     const std::vector<std::string> args = {"-r", "100"};
     const Session blocking = run_matches(args, "*a\n*b\n");
     ASSERT_EQ(blocking.status, 0);
@@ -109,9 +109,15 @@ TEST(Output, LosesNothingOnANonBlockingPipeWhoseReaderIsLate) {
     const File in("*a\n*b\n"), errors;
     Pipe out;
     fcntl(out.write, F_SETFL, O_NONBLOCK);
-    const pid_t pid = start_matches(args, {in.fd(), out.write, errors.fd()});
+    const pid_t pid = start_matches(args, {in.fd, out.write, errors.fd});
     out.close_write();
-    sleep_ms(300);
+    // The pipe fills up, and the game waits for room; while the reader is
+    // away, the wait must take next to no processor time. A game that spun
+    // instead would never be seen blocked, and would use all of it.
+    EXPECT_TRUE(wait_polling(pid, DEADLINE));
+    const double before = cpu_seconds(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LT(cpu_seconds(pid) - before, 0.1);
     const std::string got = read_all(out.read);
     EXPECT_EQ(got.size(), blocking.out.size());
     EXPECT_TRUE(got == blocking.out);
@@ -126,16 +132,18 @@ TEST(Input, WaitsOnANonBlockingPipeThatIsWrittenLate) {
     fcntl(in.read, F_SETFL, O_NONBLOCK);
     const File out, errors;
     const pid_t pid =
-        start_matches({"-c", "1", "2", "3"}, {in.read, out.fd(), errors.fd()});
+        start_matches({"-c", "1", "2", "3"}, {in.read, out.fd, errors.fd});
     in.close_read();
-    // The input arrives in pieces, the first break inside a name.
+    // The input arrives in pieces, each once the game waits for it, the
+    // first break inside a name. The pipe stays open to the end: the game
+    // must wake for the bytes, not for the writer's end.
     for (const std::string piece : {"*Ro", "uge\n*Bl", "eu\n"}) {
-        sleep_ms(100);
+        EXPECT_TRUE(wait_polling(pid, DEADLINE));
         EXPECT_EQ(write(in.write, piece.data(), piece.size()),
                   static_cast<ssize_t>(piece.size()));
     }
-    in.close_write();
     EXPECT_EQ(wait_matches(pid, DEADLINE), 0);
+    in.close_write();
     EXPECT_EQ(out.contents(), name_prompt(1) + name_prompt(2) +
                                   board({1, 2, 3}) + board({1, 1, 2}) +
                                   board({1, 1}) + board({1}) +
@@ -145,17 +153,36 @@ TEST(Input, WaitsOnANonBlockingPipeThatIsWrittenLate) {
 
 // Runs a game of two people on one row of 3 whose input is fd, and returns
 // what it printed; the status and standard error are checked by the caller.
+// Before it waits for the end, the caller may act on the running game.
 struct Failed {
     std::string out;
     int status;
     std::string err;
 };
 
-Failed play_on_input(int fd) {
+template <typename Act> Failed play_on_input(int fd, Act act) {
     const File out, errors;
-    const pid_t pid = start_matches({"-c", "3"}, {fd, out.fd(), errors.fd()});
+    const pid_t pid = start_matches({"-c", "3"}, {fd, out.fd, errors.fd});
+    act(pid);
     const int status = wait_matches(pid, DEADLINE);
     return {out.contents(), status, errors.contents()};
+}
+
+Failed play_on_input(int fd) {
+    return play_on_input(fd, [](pid_t) {});
+}
+
+// What that game prints, A and B its players, when the input fails or ends
+// at A's first question.
+std::string cut_at_first_question() {
+    return name_prompt(1) + name_prompt(2) + board({3}) + board({3}) +
+           row_question("A") + "\n";
+}
+
+void expect_cut_at_first_question(const Failed &run, const char *reason) {
+    EXPECT_EQ(run.out, cut_at_first_question());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string("matches: read error: ") + reason + "\n");
 }
 
 TEST(Input, ReportsAReadThatFailsAtTheFirstPrompt) {
@@ -179,16 +206,44 @@ TEST(Input, ReportsATerminalThatWentAwayDuringTheGame) {
     close(terminal.side);
     const Failed run = play_on_input(terminal.master);
     close(terminal.master);
-    EXPECT_EQ(run.out, name_prompt(1) + name_prompt(2) + board({3}) +
-                           board({3}) + row_question("A") + "\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "matches: read error: Input/output error\n");
+    expect_cut_at_first_question(run, "Input/output error");
+}
+
+// A read that fails in the middle of a line gives the bytes before it as
+// the line, and reads after it may find the end of input: the failure must
+// still be told at the next prompt that gets no line.
+TEST(Input, ReportsAConnectionResetInTheMiddleOfAName) {
+    const Connection connection = open_connection();
+    ASSERT_GE(connection.near, 0);
+    ASSERT_EQ(write(connection.far, "A\nB", 3), 3);
+    reset_connection(connection.far);
+    const Failed run = play_on_input(connection.near);
+    close(connection.near);
+    expect_cut_at_first_question(run, "Connection reset by peer");
+}
+
+TEST(Input, ReportsATerminalThatWentAwayInTheMiddleOfAName) {
+    // The game's side of a raw terminal whose far side closes while the
+    // game waits for the rest of a name: EIO, then the end of input.
+    const Terminal terminal = open_raw_terminal();
+    ASSERT_GE(terminal.side, 0);
+    ASSERT_EQ(write(terminal.master, "A\nB", 3), 3);
+    // The bytes reach the side's line discipline later than the write
+    // returns: the far side may close only once the game has taken them all.
+    ASSERT_TRUE(wait_unread(terminal.side, 3, DEADLINE));
+    const Failed run = play_on_input(terminal.side, [&](pid_t pid) {
+        EXPECT_TRUE(wait_unread(terminal.side, 0, DEADLINE));
+        close(terminal.side);
+        EXPECT_TRUE(wait_reading(pid, DEADLINE));
+        close(terminal.master);
+    });
+    expect_cut_at_first_question(run, "Input/output error");
 }
 
 TEST(Input, EndsWithStatus0AtATrueEndOfInput) {
     for (const std::string in : {"", "A\nB\n", "A\nB\n1\x1a"}) {
         const File file(in);
-        const Failed run = play_on_input(file.fd());
+        const Failed run = play_on_input(file.fd);
         EXPECT_EQ(run.status, 0) << testing::PrintToString(in);
         EXPECT_EQ(run.err, "");
     }

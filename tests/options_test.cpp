@@ -1,4 +1,5 @@
 #include "options/options.hpp"
+#include "support/cases.hpp"
 #include "support/run_matches.hpp"
 #include "support/transcript.hpp"
 
@@ -11,9 +12,7 @@ struct Refusal {
     std::string message;
 };
 
-void PrintTo(const Refusal &c, std::ostream *os) {
-    *os << testing::PrintToString(c.args);
-}
+SHOW_CASE(Refusal, c.args)
 
 class Refused : public testing::TestWithParam<Refusal> {};
 
@@ -25,13 +24,7 @@ TEST_P(Refused, PrintsOneLineOnTheClearedConsoleAndFails) {
     EXPECT_EQ(run.rest, "A\nB\n");
 }
 
-const std::string USAGE = "usage: ./jeu [-rc] [param...]\n";
-const std::string R_COUNT = "error in argument number for -r option\n";
-const std::string R_LIMIT =
-    "row count for -r option must be from 1 to 999998\n";
-const std::string C_FEW = "too few arguments for -c option\n";
-const std::string C_LIMIT = "match counts for -c option must be from 0 to "
-                            "999998, at least one above 0\n";
+const std::string USAGE = USAGE_HEAD + "./jeu" + USAGE_TAIL;
 
 INSTANTIATE_TEST_SUITE_P(
     Options, Refused,
@@ -44,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"-r", "x"}, R_LIMIT}, Refusal{{"-r", "999999"}, R_LIMIT},
         Refusal{{"-r", "12345678901234567890"}, R_LIMIT},
         Refusal{{"-r", "4294967297"}, R_LIMIT},
+        // Decimal only: a leading 0x is a 0 and then a letter.
+        Refusal{{"-r", "0x10"}, R_LIMIT}, Refusal{{"-c", "0x10"}, C_LIMIT},
         Refusal{{"-c", "0", "0"}, C_LIMIT}, Refusal{{"-c", "x"}, C_LIMIT},
         Refusal{{"-c", "3", "-1"}, C_LIMIT},
         Refusal{{"-c", "999999", "1"}, C_LIMIT},
@@ -58,9 +53,7 @@ struct Board {
     std::vector<int> rows;
 };
 
-void PrintTo(const Board &c, std::ostream *os) {
-    *os << testing::PrintToString(c.args);
-}
+SHOW_CASE(Board, c.args)
 
 class Accepted : public testing::TestWithParam<Board> {};
 
@@ -77,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Board{{"-r", "5"}, {1, 2, 3, 4, 5}},
                     Board{{"-r", "7abc"}, {1, 2, 3, 4, 5, 6, 7}},
                     Board{{"-r", "+3"}, {1, 2, 3}},
+                    // Decimal, whatever zeros lead.
+                    Board{{"-r", "010"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                    Board{{"-c", "010", "0x10", "07"}, {7, 10}},
                     Board{{"-r", " \t3"}, {1, 2, 3}}, Board{{"-r", "1"}, {1}},
                     // Every blank that atoi skips.
                     Board{{"-r", "\n\v\f\r 2"}, {1, 2}},

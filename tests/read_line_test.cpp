@@ -1,73 +1,58 @@
 #include "input/read_line.hpp"
+#include "support/cases.hpp"
+#include "support/connection.hpp"
+#include "support/descriptors.hpp"
+#include "support/processes.hpp"
 #include "support/terminal.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using Line = std::optional<std::string>;
 using namespace std::string_literals;
 
-// A fresh reader over a pipe that holds the given bytes and is then closed.
+// Each test reads as the program does at its start.
 class Reader : public testing::Test {
   protected:
     void SetUp() override {
         reset_reader();
     }
-    void TearDown() override {
-        if (fd >= 0)
-            close(fd);
-    }
-    void pipe_of(const std::string &bytes, bool keep_open = false) {
-        int p[2];
-        ASSERT_EQ(pipe(p), 0);
-        ASSERT_EQ(write(p[1], bytes.data(), bytes.size()),
-                  static_cast<ssize_t>(bytes.size()));
-        if (keep_open)
-            writer = p[1];
-        else
-            close(p[1]);
-        fd = p[0];
-    }
-    void file_of(const std::string &bytes) {
-        std::FILE *f = std::tmpfile();
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fflush(f);
-        fd = dup(fileno(f));
-        std::fclose(f);
-        lseek(fd, 0, SEEK_SET);
-    }
-    off_t offset() const {
-        return lseek(fd, 0, SEEK_CUR);
-    }
-    int fd = -1;
-    int writer = -1;
 };
+
+// Where the reader stands in what fd reads.
+off_t offset(int fd) {
+    return lseek(fd, 0, SEEK_CUR);
+}
 
 struct Case {
     std::string input;
     std::vector<Line> lines; // then no line, again and again
 };
 
-void PrintTo(const Case &c, std::ostream *os) {
-    *os << testing::PrintToString(c.input);
-}
+SHOW_CASE(Case, c.input)
 
 class Lines : public Reader, public testing::WithParamInterface<Case> {};
 
 TEST_P(Lines, AreReadAsATextModeConsoleDeliversThem) {
-    pipe_of(GetParam().input);
+    Pipe pipe;
+    const std::string &input = GetParam().input;
+    ASSERT_EQ(write(pipe.write, input.data(), input.size()),
+              static_cast<ssize_t>(input.size()));
+    pipe.close_write();
     for (const Line &expected : GetParam().lines)
-        EXPECT_EQ(read_line(fd), expected);
-    EXPECT_EQ(read_line(fd), std::nullopt);
-    EXPECT_EQ(read_line(fd), std::nullopt);
+        EXPECT_EQ(read_line(pipe.read), expected);
+    EXPECT_EQ(read_line(pipe.read), std::nullopt);
+    EXPECT_EQ(read_line(pipe.read), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,19 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
                          {"a\r"}}));
 
 TEST_F(Reader, TakesNoBytePastTheLineFeed) {
-    file_of("ab\r\ncd\nrest");
-    EXPECT_EQ(read_line(fd), "ab");
-    EXPECT_EQ(offset(), 4);
-    EXPECT_EQ(read_line(fd), "cd");
-    EXPECT_EQ(offset(), 7);
+    const File file("ab\r\ncd\nrest");
+    EXPECT_EQ(read_line(file.fd), "ab");
+    EXPECT_EQ(offset(file.fd), 4);
+    EXPECT_EQ(read_line(file.fd), "cd");
+    EXPECT_EQ(offset(file.fd), 7);
 }
 
 TEST_F(Reader, ReturnsALineOfAMegabyteWhole) {
     const std::string big(1 << 20, 'x');
-    file_of(big + "\nnext\n");
-    EXPECT_EQ(read_line(fd), big);
-    EXPECT_EQ(offset(), (1 << 20) + 1);
-    EXPECT_EQ(read_line(fd), "next");
+    const File file(big + "\nnext\n");
+    EXPECT_EQ(read_line(file.fd), big);
+    EXPECT_EQ(offset(file.fd), (1 << 20) + 1);
+    EXPECT_EQ(read_line(file.fd), "next");
 }
 
 TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
@@ -114,37 +99,56 @@ TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
     // written before, then EIO.
     const Terminal terminal = open_raw_terminal();
     ASSERT_GE(terminal.master, 0);
-    fd = terminal.master;
     ASSERT_EQ(write(terminal.side, "ab", 2), 2);
     close(terminal.side);
-    EXPECT_EQ(read_line(fd), "ab");
+    EXPECT_EQ(read_line(terminal.master), "ab");
     EXPECT_EQ(read_failure(), EIO);
-    EXPECT_EQ(read_line(fd), std::nullopt);
+    EXPECT_EQ(read_line(terminal.master), std::nullopt);
     EXPECT_EQ(read_failure(), EIO);
+    close(terminal.master);
     EXPECT_EQ(read_line(-1), std::nullopt);
     EXPECT_EQ(read_failure(), EBADF);
 }
 
-TEST_F(Reader, TellsNoFailureAtTheEndOfInput) {
-    pipe_of("ab\ncd");
-    EXPECT_EQ(read_line(fd), "ab");
+TEST_F(Reader, KeepsAFailureThatAnEndOfInputFollows) {
+    // A peer that resets the connection in the middle of a line: the read
+    // that fails, then reads that find the end of the input.
+    const Connection connection = open_connection();
+    ASSERT_GE(connection.near, 0);
+    ASSERT_EQ(write(connection.far, "Rouge\nBl", 8), 8);
+    reset_connection(connection.far);
+    EXPECT_EQ(read_line(connection.near), "Rouge");
     EXPECT_EQ(read_failure(), 0);
-    EXPECT_EQ(read_line(fd), "cd");
-    EXPECT_EQ(read_line(fd), std::nullopt);
+    EXPECT_EQ(read_line(connection.near), "Bl");
+    EXPECT_EQ(read_failure(), ECONNRESET);
+    EXPECT_EQ(read_line(connection.near), std::nullopt);
+    EXPECT_EQ(read_failure(), ECONNRESET);
+    close(connection.near);
+}
+
+TEST_F(Reader, TellsNoFailureAtTheEndOfInput) {
+    const File file("ab\ncd");
+    EXPECT_EQ(read_line(file.fd), "ab");
+    EXPECT_EQ(read_failure(), 0);
+    EXPECT_EQ(read_line(file.fd), "cd");
+    EXPECT_EQ(read_line(file.fd), std::nullopt);
     EXPECT_EQ(read_failure(), 0);
 }
 
 TEST_F(Reader, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
-    pipe_of("ab", true);
-    fcntl(fd, F_SETFL, O_NONBLOCK);
+    Pipe pipe;
+    ASSERT_EQ(write(pipe.write, "ab", 2), 2);
+    fcntl(pipe.read, F_SETFL, O_NONBLOCK);
+    // The rest comes once the reader waits for it in the middle of a line.
+    const pid_t reader = gettid();
     std::thread late([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        EXPECT_EQ(write(writer, "c\nd", 3), 3);
-        close(writer);
+        EXPECT_TRUE(wait_polling(reader, 5));
+        EXPECT_EQ(write(pipe.write, "c\nd", 3), 3);
+        pipe.close_write();
     });
-    EXPECT_EQ(read_line(fd), "abc");
-    EXPECT_EQ(read_line(fd), "d");
-    EXPECT_EQ(read_line(fd), std::nullopt);
+    EXPECT_EQ(read_line(pipe.read), "abc");
+    EXPECT_EQ(read_line(pipe.read), "d");
+    EXPECT_EQ(read_line(pipe.read), std::nullopt);
     EXPECT_EQ(read_failure(), 0);
     late.join();
 }
@@ -152,15 +156,15 @@ TEST_F(Reader, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
 TEST_F(Reader, GoesOnAfterCtrlZFromATerminal) {
     const Terminal terminal = open_raw_terminal();
     ASSERT_GE(terminal.side, 0);
-    fd = terminal.side;
     ASSERT_EQ(write(terminal.master,
                     "a\x1a"
                     "b\n",
                     4),
               4);
-    EXPECT_EQ(read_line(fd), "a");
-    EXPECT_EQ(read_line(fd), "b");
+    EXPECT_EQ(read_line(terminal.side), "a");
+    EXPECT_EQ(read_line(terminal.side), "b");
     close(terminal.master);
+    close(terminal.side);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "input/str_to_int.hpp"
+#include "support/cases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@ struct Case {
     std::int32_t value;
 };
 
-void PrintTo(const Case &c, std::ostream *os) {
-    *os << testing::PrintToString(c.text);
-}
+SHOW_CASE(Case, c.text)
 
 class StrToInt : public testing::TestWithParam<Case> {};
 

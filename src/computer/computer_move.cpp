@@ -2,20 +2,13 @@
 
 #include "game/tab.hpp"
 
-void computer_move(std::int32_t *tab) {
-    computer_move(tab, tab_len(tab));
-}
-
-// Boards of many rows are where a game spends its time: marked likely, the
-// rule is compiled for speed even where the compiler takes the game loop
-// that calls it for code that runs once.
 void computer_move(std::int32_t *tab, std::int32_t n) {
     std::int32_t r = 0;
     if (n == 1)
         r = one_row_move(n, tab);
     else if (n == 2)
         r = two_row_move(n, tab);
-    else if (n >= 3) [[likely]]
+    else if (n >= 3)
         r = many_row_move(n, tab);
     // A board without rows has no last row to fall back on.
     if (r == 0 && n > 0)

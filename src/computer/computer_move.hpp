@@ -3,9 +3,7 @@
 
 #include <cstdint>
 
-// Makes one move on a normalised board, in place; prints nothing.
-void computer_move(std::int32_t *tab);
-// The same on a board of n rows, when the caller has counted them.
+// Makes one move on a normalised board of n rows, in place; prints nothing.
 void computer_move(std::int32_t *tab, std::int32_t n);
 
 // Each rule returns 1 when it has moved, 0 when it has not.

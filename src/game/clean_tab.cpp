@@ -50,10 +50,6 @@ void sort_rows(std::int32_t *tab, std::int32_t *first, std::int32_t *last) {
 
 } // namespace
 
-void clean_tab(std::int32_t *tab) {
-    clean_tab(tab, tab_len(tab));
-}
-
 // An emptied row (0, or TAB_EMPTY itself) ends the board once sorted, and
 // so cuts off every row larger than TAB_EMPTY along with it.
 std::int32_t clean_tab(std::int32_t *tab, std::int32_t n) {

@@ -1,13 +1,12 @@
 #include "game/console.hpp"
 
-#include "input/wait_ready.hpp"
+#include "game/end_program.hpp"
+#include "game/system.hpp"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,23 +18,11 @@ std::size_t out_len = 0;
 // A failed write ends the program: output that is cut short must not pass
 // for a game played to its end.
 void out_flush() {
-    std::size_t done = 0;
-    while (done < out_len) {
-        const ssize_t n = write(1, out_buf + done, out_len - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-            continue;
-        }
-        // write(2) gives 0 for no room, as a full disk does.
-        const int err = n == 0 ? ENOSPC : errno;
-        if (err == EINTR)
-            continue;
-        if (err == EAGAIN || err == EWOULDBLOCK) {
-            if (const int poll_err = wait_ready(1, POLLOUT); poll_err != 0)
-                die_io_error("write error", poll_err);
-            continue;
-        }
-        die_io_error("write error", err);
+    for (std::size_t done = 0; done < out_len;) {
+        const long n = write_some(1, out_buf + done, out_len - done);
+        if (n < 0)
+            die_io_error("write error", errno);
+        done += static_cast<std::size_t>(n);
     }
     out_len = 0;
 }

@@ -25,10 +25,3 @@ char *out_flush_from(char *end);
 void out_flush();
 
 void clear_console();
-
-// Flushes standard output and ends the program with the given status.
-[[noreturn]] void end_program(int status);
-
-// Ends the program with status 1 and "matches: what: reason" on standard
-// error, for the errno err of a failed read or write.
-[[noreturn]] void die_io_error(const char *what, int err);

@@ -3,25 +3,27 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 inline constexpr std::int32_t GAME_ON = 42;
 inline constexpr char COMPUTER_MARK = '*';
 
-// The whole run: builds the board, asks the names, plays, announces.
-int play_game(int argc, char **argv);
+// The whole run: builds the board, asks the names, plays, announces, and
+// ends the program.
+[[noreturn]] void play_game(int argc, char **argv);
 
-std::optional<std::string> ask_name(std::int32_t i);
-std::int32_t play_turn(std::int32_t *tab, const std::string &name);
-void human_move(std::int32_t *tab, const std::string &name);
+// The name typed for player i (0 or 1).
+std::string ask_name(std::int32_t i);
+// One turn on a board of rows rows, which it sets to the rows left after
+// the move; GAME_ON while one is left, else 0.
+std::int32_t play_turn(std::int32_t *tab, std::int32_t &rows,
+                       const std::string &name);
+// A person's move on a board of rows rows: both questions until the
+// answers are a move, which is then made.
+void human_move(std::int32_t *tab, std::int32_t rows, const std::string &name);
 void announce_result(std::int32_t winner, std::array<std::string, 2> &name);
 std::string str_tail(const std::string &s, std::int32_t p);
 
-// The line read; at end of input the game ends quietly instead, and on a
-// failed read with a message and status 1.
-std::string line_or_quit(std::optional<std::string> line);
-// Reads the answer to a prompt already printed, as line_or_quit does.
+// The answer to the prompt just printed. At the end of input the game ends
+// quietly instead, and after a failed read with a message and status 1.
 std::string read_answer();
-
-[[noreturn]] void die_no_memory();

@@ -3,7 +3,7 @@
 #include "game/tab.hpp"
 #include "input/str_to_int.hpp"
 
-void human_move(std::int32_t *tab, const std::string &name) {
+void human_move(std::int32_t *tab, std::int32_t rows, const std::string &name) {
     std::array<std::string, 2> get_s;
     std::array<std::int32_t, 2> get_i{};
     std::int32_t flag = GAME_ON;
@@ -22,7 +22,7 @@ void human_move(std::int32_t *tab, const std::string &name) {
         get_s[1] = read_answer();
         get_i[0] = str_to_int(get_s[0]);
         get_i[1] = str_to_int(get_s[1]);
-        if (get_i[0] >= 1 && get_i[1] >= 1 && get_i[0] <= tab_len(tab))
+        if (get_i[0] >= 1 && get_i[1] >= 1 && get_i[0] <= rows)
             flag = 0;
     }
     std::int32_t &row = tab[get_i[0] - 1];

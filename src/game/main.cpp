@@ -1,5 +1,5 @@
 #include "game/game.hpp"
 
 int main(int argc, char **argv) {
-    return play_game(argc, argv);
+    play_game(argc, argv);
 }

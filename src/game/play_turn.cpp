@@ -2,14 +2,13 @@
 #include "game/game.hpp"
 #include "game/tab.hpp"
 
-// The drawing counts the rows, and the count is handed on: on a large board
-// each walk over the rows costs as much as drawing them. A person's turn
-// waits on the person; only the computer's needs to be fast.
-std::int32_t play_turn(std::int32_t *tab, const std::string &name) {
-    const std::int32_t n = show_tab(tab);
-    if (!name.empty() && name[0] == COMPUTER_MARK) [[likely]]
-        computer_move(tab, n);
+std::int32_t play_turn(std::int32_t *tab, std::int32_t &rows,
+                       const std::string &name) {
+    show_tab(tab);
+    if (!name.empty() && name[0] == COMPUTER_MARK)
+        computer_move(tab, rows);
     else
-        human_move(tab, name);
-    return clean_tab(tab, n) != 0 ? GAME_ON : 0;
+        human_move(tab, rows, name);
+    rows = clean_tab(tab, rows);
+    return rows != 0 ? GAME_ON : 0;
 }

@@ -1,11 +1,18 @@
 #include "game/console.hpp"
+#include "game/end_program.hpp"
 #include "game/game.hpp"
 #include "input/read_line.hpp"
 
+#include <optional>
+#include <utility>
+
 // A player who ends the input leaves the game, as at any console game; the
-// line feed puts the shell's prompt on a line of its own. Input that fails
-// is no choice of the player's, and says so.
-std::string line_or_quit(std::optional<std::string> line) {
+// line feed puts the shell's prompt on a line of its own. Input that failed,
+// now or while the last answer was typed, is no choice of the player's, and
+// says so.
+std::string read_answer() {
+    out_flush();
+    std::optional<std::string> line = read_line(0);
     if (!line) {
         out_text("\n");
         out_flush();
@@ -14,9 +21,4 @@ std::string line_or_quit(std::optional<std::string> line) {
         end_program(0);
     }
     return std::move(*line);
-}
-
-std::string read_answer() {
-    out_flush();
-    return line_or_quit(read_line(0));
 }

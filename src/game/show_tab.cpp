@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -41,14 +43,17 @@ constexpr std::size_t LINE_ROOM = LINE_BLOCK;
 constexpr std::size_t TEN_ROOM = 10 * LINE_ROOM;
 static_assert(PART_BLOCK < LINE_ROOM && TEN_ROOM <= OUT_SIZE);
 
-// Where the parts of a line end in its block: the head at head, the whole
-// line at end, with the bars of m matches between when they fit. The last
-// digit of the row number is not kept in the block (see draw_line).
+// The line of one row, kept in a block from row to row. The block holds
+// the head, "ligne 07 : ", and behind it the bars and the tail when they
+// fit (whole), else the tail alone. The row number has two digits at least:
+// its last digit is last_digit, which the block does not hold (see
+// draw_line), and the others stand in the block before it.
 struct Line {
-    std::size_t head;
-    std::size_t end;
-    std::int32_t m;
+    std::size_t head; // where the head ends
+    std::size_t end;  // where what the block holds ends
+    std::int32_t m;   // the matches of the row
     bool whole;
+    char last_digit;
 };
 
 char *put(char *p, std::string_view text) {
@@ -60,26 +65,31 @@ char *put_int(char *p, std::int32_t value) {
     return std::to_chars(p, p + INT_WIDTH, value).ptr;
 }
 
-// Makes what follows the head, for a row of m matches. A row too long to
-// fit in the block has its tail right behind its head.
+// Where the last digit of the row number stands in a line.
+std::size_t last_digit_at(const Line &line) {
+    return line.head - COLON.size() - 1;
+}
+
+// Makes what follows the head, for a row of m matches.
 void set_matches(char *block, Line &line, std::int32_t m) {
     char digits[INT_WIDTH];
-    const auto digits_size =
-        static_cast<std::size_t>(put_int(digits, m) - digits);
+    const std::string_view size(
+        digits, static_cast<std::size_t>(put_int(digits, m) - digits));
     const std::size_t bars = m > 0 ? static_cast<std::size_t>(m) : 0;
-    const std::size_t tail = GAP.size() + digits_size + UNIT.size();
     line.m = m;
-    line.whole = line.head + bars + tail <= LINE_BLOCK;
+    line.whole =
+        line.head + bars + GAP.size() + size.size() + UNIT.size() <= LINE_BLOCK;
     char *p = block + line.head;
     if (line.whole) {
         std::memset(p, '|', bars);
         p += bars;
     }
-    p = put(put(put(p, GAP), std::string_view(digits, digits_size)), UNIT);
+    p = put(put(put(p, GAP), size), UNIT);
     line.end = static_cast<std::size_t>(p - block);
 }
 
-// The line of row r: "ligne 0r : " for r up to 9, "ligne r : " from 10 on.
+// The line of row r, of m matches: "ligne 0r : " for r up to 9, "ligne r : "
+// from 10 on.
 Line line_of(char *block, std::int32_t r, std::int32_t m) {
     char *p = put(block, WORD);
     if (r <= 9)
@@ -87,62 +97,49 @@ Line line_of(char *block, std::int32_t r, std::int32_t m) {
     p = put(put_int(p, r), COLON);
     Line line{};
     line.head = static_cast<std::size_t>(p - block);
+    line.last_digit = block[last_digit_at(line)];
     set_matches(block, line, m);
     return line;
 }
 
-// Where the last digit of the row number stands in a line.
-std::size_t unit_at(const Line &line) {
-    return line.head - COLON.size() - 1;
-}
-
-// The last digit of the row number, which the block holds only at first.
-char unit_of(const char *block, const Line &line) {
-    return block[unit_at(line)];
-}
-
-// Counts up by one the decimal number whose last digit is at last, in
-// place; false when it was all nines, which leaves it all zeros.
-bool count_up_digits(char *last) {
-    while (*last == '9')
-        *last-- = '0';
-    if (*last < '0' || *last > '9')
-        return false;
-    ++*last;
-    return true;
-}
-
-// Counts the digits of the row number before the last one up by one.
-void count_up_tens(char *block, Line &line) {
-    if (count_up_digits(block + unit_at(line) - 1))
+// Makes the line that of the next row, counting its number up in place, as
+// a line-numbering tool does. A number of nines alone gains a digit: a one
+// and zeros, and what follows the head moves up by one.
+void count_up(char *block, Line &line) {
+    if (line.last_digit != '9') {
+        ++line.last_digit;
         return;
-    // All nines: one digit more, a one and zeros.
+    }
+    line.last_digit = '0';
+    char *digit = block + last_digit_at(line) - 1;
+    while (*digit == '9')
+        *digit-- = '0';
+    if (*digit != WORD.back()) {
+        ++*digit;
+        return;
+    }
     block[WORD.size()] = '1';
-    line.head += 1;
-    put(block + unit_at(line) - 1, "00");
+    block[last_digit_at(line)] = '0';
+    ++line.head;
     put(block + line.head - COLON.size(), COLON);
     set_matches(block, line, line.m);
 }
 
 // Makes the line's size m. On a sorted board a row often holds one match
-// more than the row before: when its bars are outside the block, its size
-// is counted up in place too.
+// more than the row before: when its bars are not in the block, its size is
+// counted up in place too, unless it gains a digit.
 void change_matches(char *block, Line &line, std::int32_t m) {
-    if (!line.whole && m == std::int64_t{line.m} + 1 &&
-        count_up_digits(block + line.end - UNIT.size() - 1)) {
-        line.m = m;
-        return;
+    if (!line.whole && m == std::int64_t{line.m} + 1) {
+        char *digit = block + line.end - UNIT.size() - 1;
+        while (*digit == '9')
+            *digit-- = '0';
+        if (*digit != GAP.back()) {
+            ++*digit;
+            line.m = m;
+            return;
+        }
     }
     set_matches(block, line, m);
-}
-
-// Turns the line of row r, whose last digit is unit, into that of row
-// r + 1; returns the new last digit.
-char count_up(char *block, Line &line, char unit) {
-    if (unit != '9')
-        return static_cast<char>(unit + 1);
-    count_up_tens(block, line);
-    return '0';
 }
 
 // The bars of a long row, in pieces as large as the buffer allows, always
@@ -160,24 +157,24 @@ char *put_long_bars(char *p, const char *limit, std::size_t m) {
     }
 }
 
-// Draws a line at p in the output buffer, below limit, and returns its
+// Draws the line at p in the output buffer, below limit, and returns its
 // end. Where the speed comes from: one check of room, then one copy of
 // constant size, and the last digit of the row number put in after it;
-// only a row whose bars do not fit in the block takes two such copies,
-// around its bars. That digit is the one byte that changes from line to
-// line: written into the block, it would have to reach memory before the
-// copy could read the block, and every line would wait for it.
-char *draw_line(char *p, const char *limit, const char *block, const Line &line,
-                char unit) {
+// only a row whose bars are not in the block takes two such copies, around
+// its bars. That digit is the one byte that changes from line to line:
+// written into the block, it would have to reach memory before the copy
+// could read the block, and every line would wait for it.
+char *draw_line(char *p, const char *limit, const char *block,
+                const Line &line) {
     if (static_cast<std::size_t>(limit - p) < LINE_ROOM)
         p = out_flush_from(p);
     if (line.whole) {
         std::memcpy(p, block, LINE_BLOCK);
-        p[unit_at(line)] = unit;
+        p[last_digit_at(line)] = line.last_digit;
         return p + line.end;
     }
     std::memcpy(p, block, PART_BLOCK);
-    p[unit_at(line)] = unit;
+    p[last_digit_at(line)] = line.last_digit;
     p = put_long_bars(p + line.head, limit, static_cast<std::size_t>(line.m));
     std::memcpy(p, block + line.head, PART_BLOCK);
     return p + (line.end - line.head);
@@ -192,59 +189,55 @@ bool ten_of(const std::int32_t *row, std::int32_t m) {
     return true;
 }
 
-// Draws the lines of ten rows of one size, numbered ..0 to ..9, at p, and
-// returns their end. Their lines differ in the last digit alone: one check
-// of room serves all ten, and nothing else is tested.
-char *draw_ten(char *p, const char *limit, const char *block,
-               const Line &line) {
+// Draws the lines of ten rows whose numbers end in 0 to 9, the first of
+// them the line's own, at p, and returns their end; the line is then that
+// of the last. The ten differ in the last digit alone: one check of room
+// serves them all, and nothing else is tested.
+char *draw_ten(char *p, const char *limit, const char *block, Line &line) {
     if (static_cast<std::size_t>(limit - p) < TEN_ROOM)
         p = out_flush_from(p);
-    const std::size_t at = unit_at(line);
-    for (char unit = '0'; unit <= '9'; ++unit) {
+    const std::size_t at = last_digit_at(line);
+    for (char digit = '0'; digit <= '9'; ++digit) {
         std::memcpy(p, block, LINE_BLOCK);
-        p[at] = unit;
+        p[at] = digit;
         p += line.end;
     }
+    line.last_digit = '9';
     return p;
 }
 
 } // namespace
 
-std::int32_t show_tab(const std::int32_t *tab) {
+// One line is kept from row to row: its number is counted up, and its size
+// made again only when it differs, as it seldom does on a board sorted by
+// size. Runs of rows of one size are drawn ten at a time.
+void show_tab(const std::int32_t *tab) {
     clear_console();
-    // One line is kept from row to row: its number is counted up, and its
-    // size made again only when it differs, as it seldom does on a board
-    // sorted by size. Runs of rows of one size are drawn ten at a time.
     char block[LINE_BLOCK];
     Line line = line_of(block, 0, 0);
-    char unit = unit_of(block, line);
     char *p = out_cursor();
     const char *const limit = out_limit();
-    const std::int32_t *row = tab;
-    for (;;) {
+    for (const std::int32_t *row = tab;;) {
         // A row as large as the one before is no end marker either.
         if (*row != line.m) {
             if (*row == TAB_END)
                 break;
             change_matches(block, line, *row);
         }
-        unit = count_up(block, line, unit);
-        if (unit == '0' && line.whole && ten_of(row, line.m)) {
+        count_up(block, line);
+        if (line.last_digit == '0' && line.whole && ten_of(row, line.m)) {
             p = draw_ten(p, limit, block, line);
             row += 10;
-            unit = '9';
-            continue;
+        } else {
+            p = draw_line(p, limit, block, line);
+            ++row;
         }
-        p = draw_line(p, limit, block, line, unit);
-        ++row;
     }
     out_advance(p);
-    return static_cast<std::int32_t>(row - tab);
 }
 
 void show_row(std::int32_t r, std::int32_t m) {
     char block[LINE_BLOCK];
     const Line line = line_of(block, r, m);
-    out_advance(draw_line(out_cursor(), out_limit(), block, line,
-                          unit_of(block, line)));
+    out_advance(draw_line(out_cursor(), out_limit(), block, line));
 }

@@ -12,20 +12,17 @@ inline constexpr std::int32_t DEFAULT_ROWS = 12;
 // A board of n rows holding 1, 2, ..., n matches, already normalised.
 std::vector<std::int32_t> make_rows(std::int32_t n);
 
+// The queries. Those given the row count n look at the first n rows, and
+// do not walk the board to find its end.
 std::int32_t tab_len(const std::int32_t *tab);
-std::int32_t count_big_rows(const std::int32_t *tab);
-std::int32_t all_rows_equal(const std::int32_t *tab);
-std::int32_t last_big_row(const std::int32_t *tab);
-// The same over the first n rows, when the caller knows n: neither walks
-// the board to find its end.
 std::int32_t count_big_rows(const std::int32_t *tab, std::int32_t n);
+std::int32_t all_rows_equal(const std::int32_t *tab);
 std::int32_t last_big_row(const std::int32_t *tab, std::int32_t n);
 
-// Drops emptied rows and sorts the rest in ascending order, in place.
-void clean_tab(std::int32_t *tab);
-// The same on a board of n rows; gives the number of rows left.
+// Drops emptied rows of a board of n rows and sorts the rest in ascending
+// order, in place; gives the number of rows left.
 std::int32_t clean_tab(std::int32_t *tab, std::int32_t n);
 
-// Clears the console and draws one line per row; gives the number of rows.
-std::int32_t show_tab(const std::int32_t *tab);
+// Clears the console and draws one line per row.
+void show_tab(const std::int32_t *tab);
 void show_row(std::int32_t r, std::int32_t m);

@@ -7,10 +7,6 @@ std::int32_t tab_len(const std::int32_t *tab) {
     return n;
 }
 
-std::int32_t count_big_rows(const std::int32_t *tab) {
-    return count_big_rows(tab, tab_len(tab));
-}
-
 // Over a known count, the loop has no early exit and becomes vector code.
 std::int32_t count_big_rows(const std::int32_t *tab, std::int32_t n) {
     std::int32_t count = 0;
@@ -25,10 +21,6 @@ std::int32_t all_rows_equal(const std::int32_t *tab) {
         if (tab[k] != first)
             return 0;
     return 1;
-}
-
-std::int32_t last_big_row(const std::int32_t *tab) {
-    return last_big_row(tab, tab_len(tab));
 }
 
 // From the end: on a board in order, the last row is the one.

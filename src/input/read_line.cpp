@@ -1,54 +1,80 @@
 #include "input/read_line.hpp"
 
-#include "input/text_read.hpp"
+#include "game/system.hpp"
 
 #include <cerrno>
 
 namespace {
 
+constexpr char CTRL_Z = 26;
+
 char read_buf[READ_SIZE];
-std::int32_t read_pos = 0;
-std::int32_t read_len = 0;
-// The errno of the last refill when it failed, else 0.
 int read_errno = 0;
+
+// Behind a CR the next byte must be read to know whether it ends a line;
+// when it does not, what that read gave is held for the next one: 1 with
+// held_byte, 0, or -1. HELD_NOTHING when nothing is held.
+constexpr long HELD_NOTHING = -2;
+long held = HELD_NOTHING;
+char held_byte = 0;
+
+// Ctrl-Z off a console: every later read gives the end of input.
+bool ended = false;
+
+long next_byte(int fd, char *c) {
+    if (held != HELD_NOTHING) {
+        const long n = held;
+        *c = held_byte;
+        held = HELD_NOTHING;
+        return n;
+    }
+    const long n = read_byte(fd, c);
+    if (n < 0)
+        read_errno = errno;
+    return n;
+}
+
+// Reads one byte into read_buf as a text-mode console delivers it: 1, or
+// 0 at the end of input, or -1 when the read failed.
+long fill_buffer(int fd) {
+    if (ended)
+        return 0;
+    const long n = next_byte(fd, read_buf);
+    if (n <= 0)
+        return n;
+    if (read_buf[0] == CTRL_Z) {
+        ended = !is_console(fd);
+        return 0;
+    }
+    if (read_buf[0] == '\r') {
+        held = next_byte(fd, &held_byte);
+        if (held == 1 && held_byte == '\n') {
+            read_buf[0] = '\n';
+            held = HELD_NOTHING;
+        }
+    }
+    return 1;
+}
+
+// Adds the byte read to the line; a NUL byte from input is dropped. The
+// line grows in place, so a long line costs time linear in its length.
+void append_chunk(std::string &line) {
+    if (read_buf[0] != '\0')
+        line.push_back(read_buf[0]);
+}
 
 } // namespace
 
 std::optional<std::string> read_line(std::int32_t fd) {
     std::optional<std::string> line;
-    std::int32_t i = 0;
-    for (;;) {
-        if (read_pos >= read_len) {
-            if (fill_buffer(fd) <= 0)
-                return line;
-            i = 0;
-        }
-        if (read_buf[read_pos + i] == '\n') {
-            append_chunk(line, i);
-            return line;
-        }
-        if (read_pos + i == read_len - 1)
-            append_chunk(line, i + 1);
-        ++i;
+    while (fill_buffer(fd) > 0) {
+        if (!line)
+            line.emplace();
+        if (read_buf[0] == '\n')
+            break;
+        append_chunk(*line);
     }
-}
-
-std::int32_t fill_buffer(std::int32_t fd) {
-    read_len = static_cast<std::int32_t>(text_read(fd, read_buf, READ_SIZE));
-    read_errno = read_len < 0 ? errno : 0;
-    read_pos = 0;
-    return read_len;
-}
-
-// The line grows in place, so a long line costs time linear in its length.
-// A NUL byte from input is dropped.
-void append_chunk(std::optional<std::string> &line, std::int32_t n) {
-    if (!line)
-        line.emplace();
-    for (std::int32_t k = 0; k < n; ++k)
-        if (read_buf[read_pos + k] != '\0')
-            line->push_back(read_buf[read_pos + k]);
-    read_pos += n + 1;
+    return line;
 }
 
 int read_failure() {
@@ -56,8 +82,7 @@ int read_failure() {
 }
 
 void reset_reader() {
-    read_pos = 0;
-    read_len = 0;
     read_errno = 0;
-    text_read_reset();
+    held = HELD_NOTHING;
+    ended = false;
 }

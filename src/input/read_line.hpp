@@ -1,21 +1,23 @@
-// The line reader: one line of input per call, without its line feed.
+// The line reader: one line of standard input per call, without its line
+// feed, read as a text-mode console delivers it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+// The bytes asked of each read: one, so that no byte past the line feed of
+// the line returned is ever taken from the descriptor.
 inline constexpr std::int32_t READ_SIZE = 1;
 
-// The next line from fd; no line when input ends before a byte was taken.
-// Never takes a byte past the line feed of the line it returns.
+// The next line from fd; no line when input ends, or a read fails, before
+// a byte of it was taken. CR LF arrives as LF, any other CR as itself; a
+// NUL byte is dropped; Ctrl-Z (26) reads as the end of input, and off a
+// console it stays the end for good.
 std::optional<std::string> read_line(std::int32_t fd);
 
-std::int32_t fill_buffer(std::int32_t fd);
-void append_chunk(std::optional<std::string> &line, std::int32_t n);
-
-// The errno of the read that ended the last line, when it failed; 0 when
-// input simply ended or the last read delivered a byte.
+// The errno of a read that failed, kept from then on; 0 while none has.
+// An end of input that follows a failure does not make it 0 again.
 int read_failure();
 
 // Starts afresh, as at program start; for a new input.

@@ -1,4 +1,5 @@
 #include "game/console.hpp"
+#include "game/end_program.hpp"
 #include "game/tab.hpp"
 #include "options/options.hpp"
 

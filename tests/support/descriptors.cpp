@@ -1,6 +1,10 @@
 #include "support/descriptors.hpp"
 
+#include "game/console.hpp"
+
+#include <cstddef>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 std::string read_all(int fd) {
@@ -11,23 +15,24 @@ std::string read_all(int fd) {
     return text;
 }
 
-File::File(const std::string &bytes) : file(std::tmpfile()) {
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fflush(file);
-    lseek(fd(), 0, SEEK_SET);
+File::File(const std::string &bytes)
+    : fd(memfd_create("matches", MFD_CLOEXEC)) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    lseek(fd, 0, SEEK_SET);
 }
 
 File::~File() {
-    std::fclose(file);
-}
-
-int File::fd() const {
-    return fileno(file);
+    close(fd);
 }
 
 std::string File::contents() const {
-    lseek(fd(), 0, SEEK_SET);
-    return read_all(fd());
+    lseek(fd, 0, SEEK_SET);
+    return read_all(fd);
 }
 
 Pipe::Pipe() {
@@ -53,4 +58,27 @@ void Pipe::close_write() {
     if (write >= 0)
         close(write);
     write = -1;
+}
+
+Redirect::Redirect(int target, int fd)
+    : target(target), saved(fcntl(target, F_DUPFD_CLOEXEC, 3)) {
+    if (target == 1)
+        out_flush();
+    dup2(fd, target);
+}
+
+Redirect::~Redirect() {
+    if (target == 1)
+        out_flush();
+    dup2(saved, target);
+    close(saved);
+}
+
+std::string capture_output(const std::function<void()> &body) {
+    const File file;
+    {
+        const Redirect redirect(1, file.fd);
+        body();
+    }
+    return file.contents();
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +12,13 @@
 #include <unistd.h>
 
 namespace {
+
+// The program under test: the one named by MATCHES_PROGRAM, such as an
+// installed one, or else the one of this build tree.
+const char *program() {
+    const char *named = std::getenv("MATCHES_PROGRAM");
+    return named != nullptr && *named != '\0' ? named : MATCHES_BINARY;
+}
 
 pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
             const Start &start, std::size_t address_limit) {
@@ -39,7 +47,7 @@ pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
     for (const std::string &a : args)
         argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
-    execv(MATCHES_BINARY, argv.data());
+    execv(program(), argv.data());
     _exit(127);
 }
 
@@ -57,14 +65,14 @@ Session run_program(const std::string &argv0,
     const File input(in), errors;
     Pipe out;
     const pid_t pid =
-        spawn(argv0, args, {input.fd(), out.write, errors.fd()}, address_limit);
+        spawn(argv0, args, {input.fd, out.write, errors.fd}, address_limit);
     out.close_write();
     Session run;
     run.out = read_all(out.read);
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     run.status = status_of(wstatus);
-    run.rest = read_all(input.fd());
+    run.rest = read_all(input.fd);
     run.err = errors.contents();
     return run;
 }

@@ -1,32 +1,31 @@
 #include "support/transcript.hpp"
 
-const std::string CLEAR = "\x1b[H\x1b[2J\x1b[3J";
+#include <algorithm>
+#include <cstddef>
 
 std::string line_of(long long r, long long m) {
-    return "ligne " + std::string(r <= 9 ? "0" : "") + std::to_string(r) +
-           " : " +
-           std::string(static_cast<std::size_t>(std::max(m, 0ll)), '|') +
-           "    " + std::to_string(m) + " allum.\n";
+    return ROW_WORD + (r <= 9 ? "0" : "") + std::to_string(r) + ROW_COLON +
+           std::string(static_cast<std::size_t>(std::max(m, 0ll)), BAR) +
+           ROW_GAP + std::to_string(m) + ROW_UNIT;
 }
 
 std::string board(const std::vector<int> &rows) {
-    std::string text = CLEAR;
+    std::string drawn = CLEAR;
     for (std::size_t k = 0; k < rows.size(); ++k)
-        text += line_of(static_cast<long long>(k) + 1, rows[k]);
-    return text;
+        drawn += line_of(static_cast<long long>(k) + 1, rows[k]);
+    return drawn;
 }
 
 std::string name_prompt(int player) {
-    return CLEAR + "Donnez le nom du joueur " + std::to_string(player) +
-           "\n(Tappez '*' avant le nom pour que le joueur soit un ordi)\n\n# ";
+    return CLEAR + NAME_HEAD + std::to_string(player) + NAME_TAIL;
 }
 
 std::string row_question(const std::string &name) {
-    return "\n" + name + "\nTu veux retirer dans quelle ligne ?\n# ";
+    return "\n" + name + "\n" + ROW_QUESTION;
 }
 
 std::string count_question(const std::string &name, const std::string &row) {
-    return "\n" + name + "\nRetirer combien sur la ligne " + row + " ?\n# ";
+    return "\n" + name + "\n" + COUNT_HEAD + row + COUNT_TAIL;
 }
 
 std::string attempt(const std::vector<int> &rows, const std::string &name,
@@ -36,6 +35,9 @@ std::string attempt(const std::vector<int> &rows, const std::string &name,
 }
 
 std::string announcement(const std::string &winner, const std::string &loser) {
-    return CLEAR + "\n" + winner + " a gagne\nPar consequent " + loser +
-           " a perdu\n\n";
+    return CLEAR + "\n" + winner + WON + LOST_HEAD + loser + LOST;
+}
+
+std::string usage(const std::string &argv0) {
+    return CLEAR + USAGE_HEAD + argv0 + USAGE_TAIL;
 }

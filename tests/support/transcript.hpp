@@ -1,16 +1,16 @@
 // What the program prints, piece by piece, for building expected sessions.
 #pragma once
 
+#include "support/texts.hpp"
+
 #include <string>
 #include <vector>
-
-extern const std::string CLEAR;
 
 // The line that draws row r, of m matches.
 std::string line_of(long long r, long long m);
 // A cleared console and the board drawn on it.
 std::string board(const std::vector<int> &rows);
-// The first clear and the name prompt of player i (1 or 2).
+// The clear and the name prompt of player i (1 or 2).
 std::string name_prompt(int player);
 std::string row_question(const std::string &name);
 std::string count_question(const std::string &name, const std::string &row);
@@ -19,3 +19,5 @@ std::string attempt(const std::vector<int> &rows, const std::string &name,
                     const std::string &row);
 // The last clear and the announcement.
 std::string announcement(const std::string &winner, const std::string &loser);
+// The clear and the usage line, for the program typed as argv0.
+std::string usage(const std::string &argv0);

@@ -1,5 +1,5 @@
 // Whether a transcript of the game is made only of the game's own texts,
-// in an order the game can print them.
+// in an order the game can print them: the judge of the game fuzzer.
 #pragma once
 
 #include <string_view>

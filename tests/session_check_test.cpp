@@ -1,7 +1,7 @@
 // The game fuzzer's judge must accept what the program prints and refuse
 // what it could not print, or fuzzing proves nothing.
-#include "../fuzz/output_check.hpp"
 #include "support/run_matches.hpp"
+#include "support/session_check.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,11 @@
-#include "output_check.hpp"
+#include "support/session_check.hpp"
 
+#include "support/texts.hpp"
+
+#include <cstddef>
 #include <string>
 
 namespace {
-
-constexpr std::string_view CLEAR = "\x1b[H\x1b[2J\x1b[3J";
-constexpr std::string_view MESSAGES[] = {
-    "error in argument number for -r option\n",
-    "too few arguments for -c option\n",
-    "row count for -r option must be from 1 to 999998\n",
-    "match counts for -c option must be from 0 to 999998, at least one above "
-    "0\n"};
-constexpr std::string_view ROW_QUESTION =
-    "Tu veux retirer dans quelle ligne ?\n# ";
-constexpr std::string_view COUNT_QUESTION = "Retirer combien sur la ligne ";
 
 struct Text {
     std::string_view rest;
@@ -33,6 +25,17 @@ struct Text {
         rest.remove_prefix(end + 1);
         return true;
     }
+    // The text before end, which holds a line feed: the text lies on the
+    // line that end finishes, and both are taken.
+    bool up_to(std::string_view end, std::string_view &out) {
+        const std::size_t feed = rest.find('\n');
+        const std::size_t in_end = end.find('\n');
+        if (feed == std::string_view::npos || feed < in_end)
+            return false;
+        out = rest.substr(0, feed - in_end);
+        rest.remove_prefix(feed - in_end);
+        return take(end);
+    }
     bool number(long &value) {
         std::size_t n = 0;
         value = 0;
@@ -44,25 +47,24 @@ struct Text {
 };
 
 std::string prompt(int player) {
-    return "Donnez le nom du joueur " + std::to_string(player) +
-           "\n(Tappez '*' avant le nom pour que le joueur soit un ordi)\n\n# ";
+    return NAME_HEAD + std::to_string(player) + NAME_TAIL;
 }
 
 // One drawing: rows numbered from 1, each of 1 match or more, ascending.
 bool board(Text &t) {
     long rows = 0, last = 1;
-    while (t.take("ligne ")) {
+    while (t.take(ROW_WORD)) {
         long r = 0, m = 0;
         if (rows + 1 <= 9 && !t.take("0"))
             return false;
-        if (!t.number(r) || r != ++rows || !t.take(" : "))
+        if (!t.number(r) || r != ++rows || !t.take(ROW_COLON))
             return false;
-        const std::size_t bars = t.rest.find_first_not_of('|');
+        const std::size_t bars = t.rest.find_first_not_of(BAR);
         if (bars == std::string_view::npos)
             return false;
         t.rest.remove_prefix(bars);
-        if (!t.take("    ") || !t.number(m) || m != static_cast<long>(bars) ||
-            m < last || !t.take(" allum.\n"))
+        if (!t.take(ROW_GAP) || !t.number(m) || m != static_cast<long>(bars) ||
+            m < last || !t.take(ROW_UNIT))
             return false;
         last = m;
     }
@@ -71,9 +73,8 @@ bool board(Text &t) {
 
 bool announcement(Text &t) {
     std::string_view winner, loser;
-    return t.take("\n") && t.line(winner) && winner.ends_with(" a gagne") &&
-           t.take("Par consequent ") && t.line(loser) &&
-           loser.ends_with(" a perdu") && t.take("\n") && t.rest.empty();
+    return t.take("\n") && t.up_to(WON, winner) && t.take(LOST_HEAD) &&
+           t.up_to(LOST, loser) && t.rest.empty();
 }
 
 // A question names a person and ends in "# "; then the input may end.
@@ -84,8 +85,7 @@ bool question(Text &t, bool &count, bool &ended) {
     if (t.take(ROW_QUESTION)) {
         count = false;
     } else {
-        if (!t.take(COUNT_QUESTION) || !t.line(asked) ||
-            !asked.ends_with(" ?") || !t.take("# "))
+        if (!t.take(COUNT_HEAD) || !t.up_to(COUNT_TAIL, asked))
             return false;
         count = true;
     }
@@ -122,10 +122,10 @@ bool valid_session(std::string_view out, int status, std::string_view argv0) {
     Text t{out};
     if (!t.take(CLEAR))
         return false;
-    for (std::string_view message : MESSAGES)
+    for (const std::string &message : REFUSALS)
         if (t.rest == message)
             return status == 1;
-    if (t.rest == "usage: " + std::string(argv0) + " [-rc] [param...]\n")
+    if (t.rest == USAGE_HEAD + std::string(argv0) + USAGE_TAIL)
         return status == 1;
     if (status != 0 || !t.take(prompt(1)))
         return false;
