@@ -6,7 +6,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <signal.h>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 

@@ -3,6 +3,7 @@
 #include "support/cases.hpp"
 #include "support/descriptors.hpp"
 #include "support/tabs.hpp"
+#include "support/texts.hpp"
 #include "support/transcript.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstddef>
 #include <fcntl.h>
+#include <signal.h>
 #include <string>
 #include <sys/types.h>
 #include <thread>

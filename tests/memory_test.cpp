@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 namespace {
 
 TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {

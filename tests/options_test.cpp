@@ -1,9 +1,13 @@
 #include "options/options.hpp"
 #include "support/cases.hpp"
 #include "support/run_matches.hpp"
+#include "support/texts.hpp"
 #include "support/transcript.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

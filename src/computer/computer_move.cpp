@@ -1,6 +1,7 @@
 #include "computer/computer_move.hpp"
 
 #include "game/tab.hpp"
+#include <cstdint>
 
 void computer_move(std::int32_t *tab, std::int32_t n) {
     std::int32_t r = 0;

@@ -1,5 +1,9 @@
 #include "game/console.hpp"
 #include "game/game.hpp"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 void announce_result(std::int32_t winner, std::array<std::string, 2> &name) {
     for (std::string &n : name)

@@ -1,5 +1,7 @@
 #include "game/console.hpp"
 #include "game/game.hpp"
+#include <cstdint>
+#include <string>
 
 std::string ask_name(std::int32_t i) {
     out_text("Donnez le nom du joueur ");

@@ -1,6 +1,7 @@
 #include "game/tab.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace {

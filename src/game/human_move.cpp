@@ -2,6 +2,9 @@
 #include "game/game.hpp"
 #include "game/tab.hpp"
 #include "input/str_to_int.hpp"
+#include <array>
+#include <cstdint>
+#include <string>
 
 void human_move(std::int32_t *tab, std::int32_t rows, const std::string &name) {
     std::array<std::string, 2> get_s;

@@ -1,4 +1,7 @@
 #include "game/tab.hpp"
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 std::vector<std::int32_t> make_rows(std::int32_t n) {
     std::vector<std::int32_t> tab(static_cast<std::size_t>(n) + 1);

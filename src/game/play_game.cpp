@@ -4,7 +4,11 @@
 #include "game/tab.hpp"
 #include "options/options.hpp"
 
+#include <array>
+#include <cstdint>
 #include <new>
+#include <string>
+#include <vector>
 
 void play_game(int argc, char **argv) {
     // Every failed allocation ends the program the same way.

@@ -1,6 +1,8 @@
 #include "computer/computer_move.hpp"
 #include "game/game.hpp"
 #include "game/tab.hpp"
+#include <cstdint>
+#include <string>
 
 std::int32_t play_turn(std::int32_t *tab, std::int32_t &rows,
                        const std::string &name) {

@@ -4,6 +4,7 @@
 #include "input/read_line.hpp"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 // A player who ends the input leaves the game, as at any console game; the

@@ -1,4 +1,5 @@
 #include "game/tab.hpp"
+#include <cstdint>
 
 std::int32_t tab_len(const std::int32_t *tab) {
     std::int32_t n = 0;

@@ -3,6 +3,9 @@
 #include "game/system.hpp"
 
 #include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "input/str_to_int.hpp"
+#include <cstdint>
+#include <string>
 
 std::int32_t str_to_int(const std::string &s) {
     // Unsigned arithmetic wraps without undefined behaviour; the result is

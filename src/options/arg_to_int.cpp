@@ -1,5 +1,6 @@
 #include "options/options.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 
 // strtoll reads what atoi reads, blanks, sign and digits, and clamps a

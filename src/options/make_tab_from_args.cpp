@@ -2,6 +2,9 @@
 #include "options/options.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 std::vector<std::int32_t> make_tab_from_args(std::int32_t argc, char **argv) {
     std::vector<std::int32_t> tab(static_cast<std::size_t>(argc) - 1);

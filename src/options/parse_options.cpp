@@ -4,6 +4,9 @@
 #include "options/options.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "options/options.hpp"
+#include <cstdint>
 
 std::int32_t str_equal(const char *a, const char *b) {
     if (str_count(a) != str_count(b))

@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <fcntl.h>
+#include <functional>
+#include <string>
 #include <sys/mman.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 std::string read_all(int fd) {

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
 

@@ -1,6 +1,7 @@
 // Runs the built program with the given arguments and standard input.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <sys/types.h>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "game/tab.hpp"
 
+#include <cstdint>
 #include <vector>
 
 // The board holding these rows, with its end marker.

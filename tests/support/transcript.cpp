@@ -1,7 +1,10 @@
 #include "support/transcript.hpp"
+#include "support/texts.hpp"
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 std::string line_of(long long r, long long m) {
     return ROW_WORD + (r <= 9 ? "0" : "") + std::to_string(r) + ROW_COLON +

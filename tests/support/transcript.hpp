@@ -1,8 +1,6 @@
 // What the program prints, piece by piece, for building expected sessions.
 #pragma once
 
-#include "support/texts.hpp"
-
 #include <string>
 #include <vector>
 
