@@ -3,7 +3,9 @@
 # screen, what a person sees there, the scrollback included.
 set -euo pipefail
 
-bin=$1
+# The game under test: MATCHES_PROGRAM, such as an installed one, or else
+# the one named on the command line.
+bin=${MATCHES_PROGRAM:-$1}
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 
 tmux=()
