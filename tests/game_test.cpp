@@ -1,13 +1,12 @@
 #include "support/descriptors.hpp"
+#include "support/platform.hpp"
 #include "support/run_matches.hpp"
 #include "support/transcript.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-
 #include <numeric>
-#include <poll.h>
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
@@ -37,18 +36,18 @@ TEST(Game, ReproducesTheExampleOfRougeAndBleu) {
     EXPECT_EQ(run.status, 0);
 }
 
-// Reads from fd until text has arrived whole, for at most five seconds.
+// Reads from fd until text has arrived whole, waiting at most five seconds
+// for each piece.
 std::string await(int fd, const std::string &text) {
     std::string got;
-    pollfd p{fd, POLLIN, 0};
     char buf[4096];
-    while (got.size() < text.size() && poll(&p, 1, 5000) > 0) {
+    while (as_on_linux(got).size() < text.size() && wait_readable(fd, 5)) {
         const ssize_t n = read(fd, buf, sizeof buf);
         if (n <= 0)
             break;
         got.append(buf, static_cast<std::size_t>(n));
     }
-    return got;
+    return as_on_linux(got);
 }
 
 TEST(Game, ShowsEachPromptBeforeItWaitsForTheAnswer) {
@@ -74,7 +73,7 @@ TEST(Game, ShowsEachPromptBeforeItWaitsForTheAnswer) {
                   static_cast<ssize_t>(answer.size()));
     }
     in.close_write();
-    EXPECT_EQ(read_all(out.read), announcement("Rouge", "Bleu"));
+    EXPECT_EQ(as_on_linux(read_all(out.read)), announcement("Rouge", "Bleu"));
     EXPECT_EQ(wait_matches(pid, 5), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "support/cases.hpp"
 #include "support/connection.hpp"
 #include "support/descriptors.hpp"
+#include "support/platform.hpp"
 #include "support/processes.hpp"
 #include "support/run_matches.hpp"
 #include "support/terminal.hpp"
@@ -12,10 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstddef>
-#include <fcntl.h>
-#include <signal.h>
 #include <string>
 #include <sys/types.h>
 #include <thread>
@@ -42,11 +40,14 @@ class WriteError : public testing::TestWithParam<Sink> {};
 
 TEST_P(WriteError, EndsTheProgramWithTheReasonAndStatus1) {
     const Sink &sink = GetParam();
+    if (sink.path != nullptr) {
+        SKIP_WITHOUT_POSIX(sink.path);
+    }
     const File in("*a\n*b\n"), errors;
-    const int out = sink.path ? open(sink.path, O_WRONLY | O_CLOEXEC) : -1;
+    const int out = sink.path ? open_for_writing(sink.path) : -1;
     const pid_t pid = start_matches(sink.args, {in.fd, out, errors.fd});
     EXPECT_EQ(wait_matches(pid, DEADLINE), 1);
-    EXPECT_EQ(errors.contents(), sink.message);
+    EXPECT_EQ(as_on_linux(errors.contents()), sink.message);
     if (out >= 0)
         close(out);
 }
@@ -76,8 +77,12 @@ SHOW_CASE(Reader, c.ignore_sigpipe ? "SIGPIPE ignored" : "SIGPIPE default")
 class ClosedEarly : public testing::TestWithParam<Reader> {};
 
 // A reader that stops after 100 bytes, as head -c 100 does, on a board whose
-// first drawing alone is half a terabyte.
+// first drawing alone is half a terabyte. Windows has no SIGPIPE: there a
+// reader that has gone is always a write error, as where it is ignored.
 TEST_P(ClosedEarly, EndsTheGameAtOnce) {
+    if (!GetParam().ignore_sigpipe) {
+        SKIP_WITHOUT_POSIX("SIGPIPE");
+    }
     const File in("*a\n*b\n"), errors;
     Pipe out;
     const pid_t pid =
@@ -92,24 +97,25 @@ TEST_P(ClosedEarly, EndsTheGameAtOnce) {
     }
     out.close_read();
     EXPECT_EQ(wait_matches(pid, DEADLINE), GetParam().status);
-    EXPECT_EQ(errors.contents(), GetParam().message);
+    EXPECT_EQ(as_on_linux(errors.contents()), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Output, ClosedEarly,
                          testing::Values(
                              // Killed by the signal, as cat is.
-                             Reader{false, 128 + SIGPIPE, ""},
+                             Reader{false, sigpipe_status(), ""},
                              Reader{true, 1,
                                     "matches: write error: Broken pipe\n"}));
 
 TEST(Output, WaitsWithoutSpinningForTheLateReaderOfANonBlockingPipe) {
+    SKIP_WITHOUT_POSIX("non-blocking descriptors");
     const std::vector<std::string> args = {"-r", "100"};
     const Session blocking = run_matches(args, "*a\n*b\n");
     ASSERT_EQ(blocking.status, 0);
     ASSERT_GT(blocking.out.size(), 500'000u);
     const File in("*a\n*b\n"), errors;
     Pipe out;
-    fcntl(out.write, F_SETFL, O_NONBLOCK);
+    ASSERT_TRUE(set_nonblocking(out.write));
     const pid_t pid = start_matches(args, {in.fd, out.write, errors.fd});
     out.close_write();
     // The pipe fills up, and the game waits for room; while the reader is
@@ -127,10 +133,11 @@ TEST(Output, WaitsWithoutSpinningForTheLateReaderOfANonBlockingPipe) {
 }
 
 TEST(Input, WaitsOnANonBlockingPipeThatIsWrittenLate) {
+    SKIP_WITHOUT_POSIX("non-blocking descriptors");
     // A program that gave up early must fail this test, not kill it.
-    std::signal(SIGPIPE, SIG_IGN);
+    ignore_sigpipe();
     Pipe in;
-    fcntl(in.read, F_SETFL, O_NONBLOCK);
+    ASSERT_TRUE(set_nonblocking(in.read));
     const File out, errors;
     const pid_t pid =
         start_matches({"-c", "1", "2", "3"}, {in.read, out.fd, errors.fd});
@@ -166,7 +173,8 @@ template <typename Act> Failed play_on_input(int fd, Act act) {
     const pid_t pid = start_matches({"-c", "3"}, {fd, out.fd, errors.fd});
     act(pid);
     const int status = wait_matches(pid, DEADLINE);
-    return {out.contents(), status, errors.contents()};
+    return {as_on_linux(out.contents()), status,
+            as_on_linux(errors.contents())};
 }
 
 Failed play_on_input(int fd) {
@@ -187,19 +195,24 @@ void expect_cut_at_first_question(const Failed &run, const char *reason) {
 }
 
 TEST(Input, ReportsAReadThatFailsAtTheFirstPrompt) {
-    const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const std::vector<std::pair<int, std::string>> inputs = {
-        {directory, "Is a directory"}, {-1, "Bad file descriptor"}};
+    const int directory = open_directory(".");
+    std::vector<std::pair<int, std::string>> inputs = {
+        {-1, "Bad file descriptor"}};
+    // Windows opens no directory as a descriptor.
+    if (directory >= 0)
+        inputs.emplace_back(directory, "Is a directory");
     for (const auto &[fd, reason] : inputs) {
         const Failed run = play_on_input(fd);
         EXPECT_EQ(run.out, name_prompt(1) + "\n") << reason;
         EXPECT_EQ(run.status, 1) << reason;
         EXPECT_EQ(run.err, "matches: read error: " + reason + "\n");
     }
-    close(directory);
+    if (directory >= 0)
+        close(directory);
 }
 
 TEST(Input, ReportsATerminalThatWentAwayDuringTheGame) {
+    SKIP_WITHOUT_POSIX("pseudo-terminal to open");
     // The far side of a terminal: what was typed, then EIO once it closes.
     const Terminal terminal = open_raw_terminal();
     ASSERT_GE(terminal.master, 0);
@@ -214,6 +227,7 @@ TEST(Input, ReportsATerminalThatWentAwayDuringTheGame) {
 // the line, and reads after it may find the end of input: the failure must
 // still be told at the next prompt that gets no line.
 TEST(Input, ReportsAConnectionResetInTheMiddleOfAName) {
+    SKIP_WITHOUT_POSIX("connection reset that a descriptor reads");
     const Connection connection = open_connection();
     ASSERT_GE(connection.near, 0);
     ASSERT_EQ(write(connection.far, "A\nB", 3), 3);
@@ -224,6 +238,7 @@ TEST(Input, ReportsAConnectionResetInTheMiddleOfAName) {
 }
 
 TEST(Input, ReportsATerminalThatWentAwayInTheMiddleOfAName) {
+    SKIP_WITHOUT_POSIX("pseudo-terminal to open");
     // The game's side of a raw terminal whose far side closes while the
     // game waits for the rest of a name: EIO, then the end of input.
     const Terminal terminal = open_raw_terminal();

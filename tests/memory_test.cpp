@@ -1,3 +1,4 @@
+#include "support/platform.hpp"
 #include "support/run_matches.hpp"
 #include "support/transcript.hpp"
 
@@ -12,6 +13,7 @@ TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {
     GTEST_SKIP()
         << "the sanitizer's shadow memory cannot fit under an address limit";
 #endif
+    SKIP_WITHOUT_POSIX("limit on the address space (RLIMIT_AS)");
     // No line of 16 MiB fits in an address space of 16 MiB.
     constexpr std::size_t size = std::size_t{16} << 20;
     const Session run =

@@ -2,13 +2,13 @@
 #include "support/cases.hpp"
 #include "support/connection.hpp"
 #include "support/descriptors.hpp"
+#include "support/platform.hpp"
 #include "support/processes.hpp"
 #include "support/terminal.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -95,6 +95,7 @@ TEST_F(Reader, ReturnsALineOfAMegabyteWhole) {
 }
 
 TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
+    SKIP_WITHOUT_POSIX("pseudo-terminal to open");
     // The master side of a terminal whose other side has gone: the bytes
     // written before, then EIO.
     const Terminal terminal = open_raw_terminal();
@@ -111,6 +112,7 @@ TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
 }
 
 TEST_F(Reader, KeepsAFailureThatAnEndOfInputFollows) {
+    SKIP_WITHOUT_POSIX("connection reset that a descriptor reads");
     // A peer that resets the connection in the middle of a line: the read
     // that fails, then reads that find the end of the input.
     const Connection connection = open_connection();
@@ -136,11 +138,12 @@ TEST_F(Reader, TellsNoFailureAtTheEndOfInput) {
 }
 
 TEST_F(Reader, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
+    SKIP_WITHOUT_POSIX("non-blocking descriptors");
     Pipe pipe;
     ASSERT_EQ(write(pipe.write, "ab", 2), 2);
-    fcntl(pipe.read, F_SETFL, O_NONBLOCK);
+    ASSERT_TRUE(set_nonblocking(pipe.read));
     // The rest comes once the reader waits for it in the middle of a line.
-    const pid_t reader = gettid();
+    const pid_t reader = this_thread_id();
     std::thread late([&] {
         EXPECT_TRUE(wait_polling(reader, 5));
         EXPECT_EQ(write(pipe.write, "c\nd", 3), 3);
@@ -154,6 +157,7 @@ TEST_F(Reader, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
 }
 
 TEST_F(Reader, GoesOnAfterCtrlZFromATerminal) {
+    SKIP_WITHOUT_POSIX("pseudo-terminal to open");
     const Terminal terminal = open_raw_terminal();
     ASSERT_GE(terminal.side, 0);
     ASSERT_EQ(write(terminal.master,
