@@ -4,19 +4,13 @@
 
 #include <cstddef>
 #include <fcntl.h>
-#include <functional>
 #include <string>
 #include <sys/mman.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-std::string read_all(int fd) {
-    std::string text;
-    char buf[1 << 16];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    return text;
-}
+// Every descriptor is closed on exec, so that a started program gets only
+// those it is handed.
 
 File::File(const std::string &bytes)
     : fd(memfd_create("matches", MFD_CLOEXEC)) {
@@ -29,15 +23,6 @@ File::File(const std::string &bytes)
     lseek(fd, 0, SEEK_SET);
 }
 
-File::~File() {
-    close(fd);
-}
-
-std::string File::contents() const {
-    lseek(fd, 0, SEEK_SET);
-    return read_all(fd);
-}
-
 Pipe::Pipe() {
     int p[2];
     if (pipe2(p, O_CLOEXEC) == 0) {
@@ -46,42 +31,9 @@ Pipe::Pipe() {
     }
 }
 
-Pipe::~Pipe() {
-    close_read();
-    close_write();
-}
-
-void Pipe::close_read() {
-    if (read >= 0)
-        close(read);
-    read = -1;
-}
-
-void Pipe::close_write() {
-    if (write >= 0)
-        close(write);
-    write = -1;
-}
-
 Redirect::Redirect(int target, int fd)
     : target(target), saved(fcntl(target, F_DUPFD_CLOEXEC, 3)) {
     if (target == 1)
         out_flush();
     dup2(fd, target);
-}
-
-Redirect::~Redirect() {
-    if (target == 1)
-        out_flush();
-    dup2(saved, target);
-    close(saved);
-}
-
-std::string capture_output(const std::function<void()> &body) {
-    const File file;
-    {
-        const Redirect redirect(1, file.fd);
-        body();
-    }
-    return file.contents();
 }

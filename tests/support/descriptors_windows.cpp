@@ -4,21 +4,12 @@
 
 #include <cstddef>
 #include <fcntl.h>
-#include <functional>
 #include <io.h>
 #include <string>
 #include <windows.h>
 
 // Every descriptor is binary, so that the bytes are the bytes, and not
 // inherited: a started program gets only those it is handed.
-
-std::string read_all(int fd) {
-    std::string text;
-    char buf[1 << 16];
-    for (int n; (n = _read(fd, buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    return text;
-}
 
 namespace {
 
@@ -46,15 +37,6 @@ File::File(const std::string &bytes) : fd(temporary_file()) {
     _lseek(fd, 0, SEEK_SET);
 }
 
-File::~File() {
-    _close(fd);
-}
-
-std::string File::contents() const {
-    _lseek(fd, 0, SEEK_SET);
-    return read_all(fd);
-}
-
 Pipe::Pipe() {
     int p[2];
     if (_pipe(p, 1 << 16, _O_BINARY | _O_NOINHERIT) == 0) {
@@ -63,41 +45,8 @@ Pipe::Pipe() {
     }
 }
 
-Pipe::~Pipe() {
-    close_read();
-    close_write();
-}
-
-void Pipe::close_read() {
-    if (read >= 0)
-        _close(read);
-    read = -1;
-}
-
-void Pipe::close_write() {
-    if (write >= 0)
-        _close(write);
-    write = -1;
-}
-
 Redirect::Redirect(int target, int fd) : target(target), saved(_dup(target)) {
     if (target == 1)
         out_flush();
     _dup2(fd, target);
-}
-
-Redirect::~Redirect() {
-    if (target == 1)
-        out_flush();
-    _dup2(saved, target);
-    _close(saved);
-}
-
-std::string capture_output(const std::function<void()> &body) {
-    const File file;
-    {
-        const Redirect redirect(1, file.fd);
-        body();
-    }
-    return file.contents();
 }
