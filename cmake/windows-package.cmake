@@ -1,6 +1,7 @@
 # The Windows build installs into one folder, as Windows programs are laid
 # out, and `cpack` makes of it matches-VERSION-win64.zip: the program, the
-# README, the licence, and the manual as plain text with Windows line ends.
+# README, the licence, and the manual as plain text with Windows line ends;
+# with NSIS, also an installer.
 install(TARGETS matches RUNTIME DESTINATION .)
 install(FILES README.md DESTINATION .)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
@@ -25,4 +26,15 @@ endif()
 set(CPACK_GENERATOR ZIP)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+
+# And an installer, where NSIS is there: 64-bit, so that it installs into
+# the 64-bit Program Files and runs where only 64-bit programs can.
+find_program(MATCHES_MAKENSIS makensis)
+if(MATCHES_MAKENSIS)
+    list(APPEND CPACK_GENERATOR NSIS)
+    set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-amd64)
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+endif()
 include(CPack)
