@@ -65,6 +65,5 @@ char *out_flush_from(char *end) {
 }
 
 void clear_console() {
-    // Home, clear the screen, clear the scrollback.
-    out_text("\x1b[H\x1b[2J\x1b[3J");
+    out_text(CLEAR_SCREEN);
 }

@@ -24,4 +24,6 @@ char *out_flush_from(char *end);
 // Ends the program with a message when standard output fails.
 void out_flush();
 
+// Home, clear the screen, clear the scrollback: what clear_console writes.
+inline constexpr std::string_view CLEAR_SCREEN = "\x1b[H\x1b[2J\x1b[3J";
 void clear_console();

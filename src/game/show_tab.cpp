@@ -102,22 +102,30 @@ Line line_of(char *block, std::int32_t r, std::int32_t m) {
     return line;
 }
 
-// Makes the line that of the next row, counting its number up in place, as
-// a line-numbering tool does. A number of nines alone gains a digit: a one
-// and zeros, and what follows the head moves up by one.
+// Counts up by one, in place, as a line-numbering tool does, the number
+// whose last digit is at last and before which stands a blank (the end of
+// WORD or of GAP); false when it was nines alone, now zeros, which leaves
+// the caller to put a one before them.
+static_assert(WORD.back() == ' ' && GAP.back() == ' ');
+bool count_up_in_place(char *last) {
+    while (*last == '9')
+        *last-- = '0';
+    if (*last == ' ')
+        return false;
+    ++*last;
+    return true;
+}
+
+// Makes the line that of the next row. A number of nines alone gains a
+// digit: a one and zeros, and what follows the head moves up by one.
 void count_up(char *block, Line &line) {
     if (line.last_digit != '9') {
         ++line.last_digit;
         return;
     }
     line.last_digit = '0';
-    char *digit = block + last_digit_at(line) - 1;
-    while (*digit == '9')
-        *digit-- = '0';
-    if (*digit != WORD.back()) {
-        ++*digit;
+    if (count_up_in_place(block + last_digit_at(line) - 1))
         return;
-    }
     block[WORD.size()] = '1';
     block[last_digit_at(line)] = '0';
     ++line.head;
@@ -129,15 +137,10 @@ void count_up(char *block, Line &line) {
 // more than the row before: when its bars are not in the block, its size is
 // counted up in place too, unless it gains a digit.
 void change_matches(char *block, Line &line, std::int32_t m) {
-    if (!line.whole && m == std::int64_t{line.m} + 1) {
-        char *digit = block + line.end - UNIT.size() - 1;
-        while (*digit == '9')
-            *digit-- = '0';
-        if (*digit != GAP.back()) {
-            ++*digit;
-            line.m = m;
-            return;
-        }
+    if (!line.whole && m == std::int64_t{line.m} + 1 &&
+        count_up_in_place(block + line.end - UNIT.size() - 1)) {
+        line.m = m;
+        return;
     }
     set_matches(block, line, m);
 }

@@ -1,10 +1,13 @@
 #include "game/system.hpp"
 
+#include "game/console.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
+#include <string_view>
 #include <windows.h>
 
 // Descriptors here are the C runtime's. Standard output stays in its text
@@ -15,10 +18,6 @@
 // descriptors, so a write or a read simply waits.
 
 namespace {
-
-// The sequence that clears the screen, as the game writes it.
-constexpr char CLEAR[] = "\x1b[H\x1b[2J\x1b[3J";
-constexpr std::size_t CLEAR_SIZE = sizeof CLEAR - 1;
 
 // A console that does not understand the sequence (before Windows 10) is
 // cleared through the console API instead.
@@ -50,9 +49,9 @@ void clear_old_console() {
 // On an old console, how much of buf to write before the next clearing
 // sequence; 0 when buf starts with one, which is then done by the API.
 std::size_t before_clear(const char *buf, std::size_t size) {
-    if (size >= CLEAR_SIZE && std::memcmp(buf, CLEAR, CLEAR_SIZE) == 0)
+    if (std::string_view(buf, size).starts_with(CLEAR_SCREEN))
         return 0;
-    const void *escape = std::memchr(buf + 1, CLEAR[0], size - 1);
+    const void *escape = std::memchr(buf + 1, CLEAR_SCREEN[0], size - 1);
     return escape ? static_cast<std::size_t>(static_cast<const char *>(escape) -
                                              buf)
                   : size;
@@ -74,7 +73,7 @@ long write_some(int fd, const char *buf, std::size_t size) {
         size = before_clear(buf, size);
         if (size == 0) {
             clear_old_console();
-            return CLEAR_SIZE;
+            return static_cast<long>(CLEAR_SCREEN.size());
         }
     }
     const auto count = static_cast<unsigned>(size < INT_MAX ? size : INT_MAX);
