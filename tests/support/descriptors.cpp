@@ -1,6 +1,7 @@
 #include "support/descriptors.hpp"
 
 #include "game/console.hpp"
+#include "support/open_descriptors.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -8,8 +9,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-// What is alike on every system; what differs, opening the descriptors and
-// saving the one a Redirect replaces, is in a file for each.
+// What differs from one system to another, how the descriptors are opened,
+// is in open_descriptors.hpp.
 
 std::string read_all(int fd) {
     std::string text;
@@ -19,6 +20,16 @@ std::string read_all(int fd) {
     return text;
 }
 
+File::File(const std::string &bytes) : fd(open_scratch_file()) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    lseek(fd, 0, SEEK_SET);
+}
+
 File::~File() {
     close(fd);
 }
@@ -26,6 +37,14 @@ File::~File() {
 std::string File::contents() const {
     lseek(fd, 0, SEEK_SET);
     return read_all(fd);
+}
+
+Pipe::Pipe() {
+    int ends[2];
+    if (open_pipe(ends)) {
+        read = ends[0];
+        write = ends[1];
+    }
 }
 
 Pipe::~Pipe() {
@@ -43,6 +62,13 @@ void Pipe::close_write() {
     if (write >= 0)
         close(write);
     write = -1;
+}
+
+Redirect::Redirect(int target, int fd)
+    : target(target), saved(save_descriptor(target)) {
+    if (target == 1)
+        out_flush();
+    dup2(fd, target);
 }
 
 Redirect::~Redirect() {

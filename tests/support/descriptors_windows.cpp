@@ -1,21 +1,15 @@
-#include "support/descriptors.hpp"
+#include "support/open_descriptors.hpp"
 
-#include "game/console.hpp"
-
-#include <cstddef>
 #include <fcntl.h>
 #include <io.h>
-#include <string>
 #include <windows.h>
 
 // Every descriptor is binary, so that the bytes are the bytes, and not
-// inherited: a started program gets only those it is handed.
-
-namespace {
+// inherited.
 
 // A file of its own in the temporary folder, deleted when it is closed;
 // tmpfile() fails when several programs under wine ask at once.
-int temporary_file() {
+int open_scratch_file() {
     char folder[MAX_PATH + 1];
     char name[MAX_PATH + 1];
     if (GetTempPathA(sizeof folder, folder) == 0 ||
@@ -24,29 +18,10 @@ int temporary_file() {
     return _open(name, _O_RDWR | _O_BINARY | _O_NOINHERIT | _O_TEMPORARY);
 }
 
-} // namespace
-
-File::File(const std::string &bytes) : fd(temporary_file()) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const int n = _write(fd, bytes.data() + done,
-                             static_cast<unsigned>(bytes.size() - done));
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    _lseek(fd, 0, SEEK_SET);
+bool open_pipe(int ends[2]) {
+    return _pipe(ends, 1 << 16, _O_BINARY | _O_NOINHERIT) == 0;
 }
 
-Pipe::Pipe() {
-    int p[2];
-    if (_pipe(p, 1 << 16, _O_BINARY | _O_NOINHERIT) == 0) {
-        read = p[0];
-        write = p[1];
-    }
-}
-
-Redirect::Redirect(int target, int fd) : target(target), saved(_dup(target)) {
-    if (target == 1)
-        out_flush();
-    _dup2(fd, target);
+int save_descriptor(int fd) {
+    return _dup(fd);
 }

@@ -1,10 +1,9 @@
 #include "support/run_matches.hpp"
-
-#include "support/descriptors.hpp"
+#include "support/spawn.hpp"
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
+#include <cstddef>
 #include <fcntl.h>
 #include <signal.h>
 #include <string>
@@ -14,15 +13,6 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-namespace {
-
-// The program under test: the one named by MATCHES_PROGRAM, such as an
-// installed one, or else the one of this build tree.
-const char *program() {
-    const char *named = std::getenv("MATCHES_PROGRAM");
-    return named != nullptr && *named != '\0' ? named : MATCHES_BINARY;
-}
 
 pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
             const Start &start, std::size_t address_limit) {
@@ -55,52 +45,18 @@ pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
     _exit(127);
 }
 
+namespace {
+
 int status_of(int wstatus) {
     return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
 }
 
-Session run_program(const std::string &argv0,
-                    const std::vector<std::string> &args, const std::string &in,
-                    std::size_t address_limit) {
-    // Standard input is a file, so that what the program leaves unread can
-    // be seen at the shared file offset afterwards. Standard error goes to
-    // a file, so that it never blocks the program while standard output is
-    // read.
-    const File input(in), errors;
-    Pipe out;
-    const pid_t pid =
-        spawn(argv0, args, {input.fd, out.write, errors.fd}, address_limit);
-    out.close_write();
-    Session run;
-    run.out = read_all(out.read);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    run.status = status_of(wstatus);
-    run.rest = read_all(input.fd);
-    run.err = errors.contents();
-    return run;
-}
-
 } // namespace
 
-Session run_matches_as(const std::string &argv0,
-                       const std::vector<std::string> &args,
-                       const std::string &in) {
-    return run_program(argv0, args, in, 0);
-}
-
-Session run_matches(const std::vector<std::string> &args,
-                    const std::string &in) {
-    return run_program("matches", args, in, 0);
-}
-
-Session run_matches_limited(const std::vector<std::string> &args,
-                            const std::string &in, std::size_t address_limit) {
-    return run_program("matches", args, in, address_limit);
-}
-
-pid_t start_matches(const std::vector<std::string> &args, const Start &start) {
-    return spawn("matches", args, start, 0);
+int wait_for_end(pid_t pid) {
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    return status_of(wstatus);
 }
 
 int wait_matches(pid_t pid, double seconds) {

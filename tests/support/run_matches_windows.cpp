@@ -1,10 +1,7 @@
 #include "support/run_matches.hpp"
-
-#include "support/descriptors.hpp"
-#include "support/platform.hpp"
+#include "support/spawn.hpp"
 
 #include <cstddef>
-#include <cstdlib>
 #include <io.h>
 #include <map>
 #include <string>
@@ -13,13 +10,6 @@
 #include <windows.h>
 
 namespace {
-
-// The program under test: the one named by MATCHES_PROGRAM, such as an
-// installed one, or else the one of this build tree.
-const char *program() {
-    const char *named = std::getenv("MATCHES_PROGRAM");
-    return named != nullptr && *named != '\0' ? named : MATCHES_BINARY;
-}
 
 // One argument as the C runtime splits a command line: in quotes, with
 // the backslashes before a quote, and the quote, escaped.
@@ -54,8 +44,12 @@ HANDLE handed(int fd) {
 // The started programs, by id, until they are waited for.
 std::map<pid_t, HANDLE> started;
 
+} // namespace
+
+// Windows sets no limit on the address space; the test that needs one is
+// skipped there.
 pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
-            const Start &start) {
+            const Start &start, std::size_t) {
     std::string line = quoted(argv0);
     for (const std::string &a : args)
         line += " " + quoted(a);
@@ -79,6 +73,8 @@ pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
     return id;
 }
 
+namespace {
+
 // Its exit status, or -1 when it still runs after the milliseconds given,
 // and has then been ended.
 int wait_for(pid_t id, DWORD milliseconds) {
@@ -99,45 +95,10 @@ int wait_for(pid_t id, DWORD milliseconds) {
     return static_cast<int>(status);
 }
 
-Session run_program(const std::string &argv0,
-                    const std::vector<std::string> &args,
-                    const std::string &in) {
-    // As on POSIX systems: input from a file, whose shared offset shows what
-    // was left unread, and standard error to a file.
-    const File input(in), errors;
-    Pipe out;
-    const pid_t id = spawn(argv0, args, {input.fd, out.write, errors.fd});
-    out.close_write();
-    Session run;
-    run.out = as_on_linux(read_all(out.read));
-    run.status = wait_for(id, INFINITE);
-    run.rest = read_all(input.fd);
-    run.err = as_on_linux(errors.contents());
-    return run;
-}
-
 } // namespace
 
-Session run_matches_as(const std::string &argv0,
-                       const std::vector<std::string> &args,
-                       const std::string &in) {
-    return run_program(argv0, args, in);
-}
-
-Session run_matches(const std::vector<std::string> &args,
-                    const std::string &in) {
-    return run_program("matches", args, in);
-}
-
-// Windows sets no limit on the address space; the test that needs one is
-// skipped there.
-Session run_matches_limited(const std::vector<std::string> &args,
-                            const std::string &in, std::size_t) {
-    return run_program("matches", args, in);
-}
-
-pid_t start_matches(const std::vector<std::string> &args, const Start &start) {
-    return spawn("matches", args, start);
+int wait_for_end(pid_t pid) {
+    return wait_for(pid, INFINITE);
 }
 
 int wait_matches(pid_t pid, double seconds) {
