@@ -2,7 +2,7 @@
 // with the row count handed on: the largest row cut to one match, which
 // must travel to the front (the computer's move while rows are big); the
 // last row emptied (its move on rows of one match); a middle row emptied.
-#include "game/tab.hpp"
+#include "board/tab.hpp"
 
 #include <benchmark/benchmark.h>
 

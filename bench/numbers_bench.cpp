@@ -1,5 +1,6 @@
 // The number code of a game: std::to_chars for the sizes a drawing
-// prints, arg_to_int (strtoll) for the numbers of the command line.
+// prints, strtoll for the numbers of the command line, which
+// parse_options reads into a board.
 #include "options/options.hpp"
 
 #include <benchmark/benchmark.h>
@@ -22,19 +23,22 @@ void BM_size_to_chars(benchmark::State &state) {
     }
 }
 
-// The numbers of a long -c command line.
-void BM_arg_to_int(benchmark::State &state) {
-    std::vector<std::string> args;
+// The numbers of a long -c command line, read into a board.
+void BM_parse_options(benchmark::State &state) {
+    std::vector<std::string> args = {"matches", "-c"};
     for (int k = 0; k < 1000; ++k)
         args.push_back(std::to_string(k * 997 % 999999));
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     for (auto _ : state)
-        for (const std::string &a : args)
-            benchmark::DoNotOptimize(arg_to_int(a.c_str()));
-    state.SetItemsProcessed(state.iterations() *
-                            static_cast<std::int64_t>(args.size()));
+        benchmark::DoNotOptimize(
+            parse_options(static_cast<std::int32_t>(args.size()), argv.data()));
+    state.SetItemsProcessed(state.iterations() * 1000);
 }
 
 BENCHMARK(BM_size_to_chars);
-BENCHMARK(BM_arg_to_int);
+BENCHMARK(BM_parse_options);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The drawing of a board, written to /dev/null, in bytes per second.
-#include "game/tab.hpp"
-#include "support/descriptors.hpp"
+#include "board/tab.hpp"
+#include "support/descriptors/descriptors.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -4,12 +4,12 @@
 //
 // Input: a first byte n, then up to n % 6 arguments each ended by a NUL
 // byte; the rest is standard input.
-#include "game/end_program.hpp"
 #include "game/game.hpp"
 #include "input/read_line.hpp"
 #include "options/options.hpp"
-#include "support/descriptors.hpp"
-#include "support/session_check.hpp"
+#include "output/output.hpp"
+#include "support/descriptors/descriptors.hpp"
+#include "support/models/session_check.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -29,8 +29,10 @@ void throw_end(int status) {
     throw ProgramEnd{status};
 }
 
-// Boards larger than this draw too much to play many games a second.
+// Boards larger than this draw too much to play many games a second;
+// larger counts than the command line takes are refused at once.
 constexpr std::int64_t LARGEST = 40;
+constexpr std::int64_t MAX_ROW = 999998;
 
 bool too_large(const std::vector<std::string> &args) {
     if (args.size() < 3)
@@ -40,7 +42,8 @@ bool too_large(const std::vector<std::string> &args) {
     if (args[1] == "-r" && args.size() != 3)
         return false;
     for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::int64_t v = arg_to_int(args[i].c_str());
+        // Read as the command line reads it, as atoi does.
+        const std::int64_t v = std::strtoll(args[i].c_str(), nullptr, 10);
         if (v > LARGEST && v <= MAX_ROW)
             return true;
     }
@@ -81,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
     reset_reader();
     try {
         const Redirect input(0, in.fd), output(1, out.fd);
-        play_game(static_cast<int>(args.size()), argv.data());
+        run_program(static_cast<int>(args.size()), argv.data());
     } catch (const ProgramEnd &end) {
         status = end.status;
     }

@@ -3,7 +3,7 @@
 // NUL bytes are dropped, and no byte past a line feed is ever taken.
 #include "input/read_line.hpp"
 #include "input/str_to_int.hpp"
-#include "support/descriptors.hpp"
+#include "support/descriptors/descriptors.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,26 +1,21 @@
 #include "computer/computer_move.hpp"
 
-#include "game/tab.hpp"
+#include "board/tab.hpp"
+
 #include <cstdint>
 
-void computer_move(std::int32_t *tab, std::int32_t n) {
-    std::int32_t r = 0;
-    if (n == 1)
-        r = one_row_move(n, tab);
-    else if (n == 2)
-        r = two_row_move(n, tab);
-    else if (n >= 3)
-        r = many_row_move(n, tab);
-    // A board without rows has no last row to fall back on.
-    if (r == 0 && n > 0)
-        tab[n - 1] = 1;
-}
+// Each rule is given the row count and the board, and returns 1 when it
+// has moved, 0 when it has not.
+namespace {
 
 std::int32_t one_row_move(std::int32_t, std::int32_t *tab) {
     tab[0] = tab[0] == 1 ? 0 : 1;
     return 1;
 }
 
+// Its last branch, two different rows of one match or less, is off the
+// normal form, and so is the fallback of computer_move that it leads to;
+// the game never gets there, but the rules are defined for it.
 std::int32_t two_row_move(std::int32_t n, std::int32_t *tab) {
     if (all_rows_equal(tab) == 1) {
         tab[0] -= 1;
@@ -52,4 +47,19 @@ std::int32_t many_row_move(std::int32_t n, std::int32_t *tab) {
     else
         tab[n - 1] = 1;
     return 1;
+}
+
+} // namespace
+
+void computer_move(std::int32_t *tab, std::int32_t n) {
+    std::int32_t r = 0;
+    if (n == 1)
+        r = one_row_move(n, tab);
+    else if (n == 2)
+        r = two_row_move(n, tab);
+    else if (n >= 3)
+        r = many_row_move(n, tab);
+    // A board without rows has no last row to fall back on.
+    if (r == 0 && n > 0)
+        tab[n - 1] = 1;
 }

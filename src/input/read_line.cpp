@@ -1,6 +1,6 @@
 #include "input/read_line.hpp"
 
-#include "game/system.hpp"
+#include "system/system.hpp"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,6 +9,9 @@
 
 namespace {
 
+// The bytes asked of each read: one, so that no byte past the line feed of
+// the line returned is ever taken from the descriptor.
+constexpr std::int32_t READ_SIZE = 1;
 constexpr char CTRL_Z = 26;
 
 char read_buf[READ_SIZE];

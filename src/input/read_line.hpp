@@ -6,10 +6,6 @@
 #include <optional>
 #include <string>
 
-// The bytes asked of each read: one, so that no byte past the line feed of
-// the line returned is ever taken from the descriptor.
-inline constexpr std::int32_t READ_SIZE = 1;
-
 // The next line from fd; no line when input ends, or a read fails, before
 // a byte of it was taken. CR LF arrives as LF, any other CR as itself; a
 // NUL byte is dropped; Ctrl-Z (26) reads as the end of input, and off a

@@ -1,5 +1,0 @@
-#include "game/game.hpp"
-
-int main(int argc, char **argv) {
-    play_game(argc, argv);
-}

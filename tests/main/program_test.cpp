@@ -1,0 +1,47 @@
+// The run's set-up: every failed allocation ends the program with the
+// same message and status 1.
+#include "support/models/transcript.hpp"
+#include "support/platform.hpp"
+#include "support/processes/run_matches.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+// No line of 16 MiB fits in an address space of 16 MiB.
+constexpr std::size_t SIZE = std::size_t{16} << 20;
+
+const std::string NAME_TOO_LONG = std::string(SIZE, 'x') + "\nB\n";
+
+TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "the sanitizer's shadow memory cannot fit under an address limit";
+#endif
+    SKIP_WITHOUT_POSIX("limit on the address space (RLIMIT_AS)");
+    if (program_is_emulated())
+        GTEST_SKIP() << "the emulator running the program does not pass an "
+                        "address-space limit on; "
+                        "Memory.AFailedMallocEndsTheSameWay runs there";
+    const Session run = run_matches_limited({}, NAME_TOO_LONG, SIZE);
+    EXPECT_EQ(run.out, name_prompt(1) + "can't perform malloc, exiting\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// The same where no limit can be set: the C library's malloc fails, from
+// 1 MiB on.
+TEST(Memory, AFailedMallocEndsTheSameWay) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator stands in for malloc";
+#endif
+    SKIP_WITHOUT_POSIX("library to preload");
+    const Session run = run_matches_with_fault(
+        {}, std::string(2 << 20, 'x') + "\nB\n", "malloc-1MiB");
+    EXPECT_EQ(run.out, name_prompt(1) + "can't perform malloc, exiting\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "support/processes/run_matches.hpp"
+#include "support/processes/spawn.hpp"
+
+#include <cstddef>
+#include <io.h>
+#include <map>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+// One argument as the C runtime splits a command line: in quotes, with
+// the backslashes before a quote, and the quote, escaped.
+std::string quoted(const std::string &arg) {
+    std::string q = "\"";
+    std::size_t slashes = 0;
+    for (const char c : arg) {
+        if (c == '\\') {
+            ++slashes;
+            continue;
+        }
+        q.append(c == '"' ? 2 * slashes + 1 : slashes, '\\');
+        slashes = 0;
+        q.push_back(c);
+    }
+    q.append(2 * slashes, '\\');
+    return q + "\"";
+}
+
+// An inheritable copy of descriptor fd's handle, for the started program
+// alone; none for -1, which leaves that descriptor closed there.
+HANDLE handed(int fd) {
+    const auto own = fd < 0 ? INVALID_HANDLE_VALUE
+                            : reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    HANDLE copy = INVALID_HANDLE_VALUE;
+    if (own != INVALID_HANDLE_VALUE)
+        DuplicateHandle(GetCurrentProcess(), own, GetCurrentProcess(), &copy, 0,
+                        TRUE, DUPLICATE_SAME_ACCESS);
+    return copy;
+}
+
+// The started programs, by id, until they are waited for.
+std::map<pid_t, HANDLE> started;
+
+} // namespace
+
+// Windows sets no limit on the address space; the test that needs one is
+// skipped there.
+pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
+            const Start &start, std::size_t) {
+    std::string line = quoted(argv0);
+    for (const std::string &a : args)
+        line += " " + quoted(a);
+    STARTUPINFOA info{};
+    info.cb = sizeof info;
+    info.dwFlags = STARTF_USESTDHANDLES;
+    info.hStdInput = handed(start.in);
+    info.hStdOutput = handed(start.out);
+    info.hStdError = handed(start.err);
+    PROCESS_INFORMATION process{};
+    const bool ok = CreateProcessA(program(), line.data(), nullptr, nullptr,
+                                   TRUE, 0, nullptr, nullptr, &info, &process);
+    for (const HANDLE h : {info.hStdInput, info.hStdOutput, info.hStdError})
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    if (!ok)
+        return -1;
+    CloseHandle(process.hThread);
+    const auto id = static_cast<pid_t>(process.dwProcessId);
+    started[id] = process.hProcess;
+    return id;
+}
+
+namespace {
+
+// Its exit status, or -1 when it still runs after the milliseconds given,
+// and has then been ended.
+int wait_for(pid_t id, DWORD milliseconds) {
+    const auto it = started.find(id);
+    if (it == started.end())
+        return -1;
+    const HANDLE process = it->second;
+    started.erase(it);
+    DWORD status = 0;
+    if (WaitForSingleObject(process, milliseconds) != WAIT_OBJECT_0) {
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, INFINITE);
+        CloseHandle(process);
+        return -1;
+    }
+    GetExitCodeProcess(process, &status);
+    CloseHandle(process);
+    return static_cast<int>(status);
+}
+
+} // namespace
+
+int wait_for_end(pid_t pid) {
+    return wait_for(pid, INFINITE);
+}
+
+int wait_matches(pid_t pid, double seconds) {
+    return wait_for(pid, static_cast<DWORD>(seconds * 1000));
+}
+
+// Wine runs the program on the machine's own processor, as Windows would.
+bool program_is_emulated() {
+    return false;
+}
