@@ -4,9 +4,8 @@
 //
 // Input: a first byte n, then up to n % 6 arguments each ended by a NUL
 // byte; the rest is standard input.
-#include "game/game.hpp"
 #include "input/read_line.hpp"
-#include "options/options.hpp"
+#include "main/program.hpp"
 #include "output/output.hpp"
 #include "support/descriptors/descriptors.hpp"
 #include "support/models/session_check.hpp"
