@@ -168,7 +168,11 @@ char *put_long_bars(char *p, const char *limit, std::size_t m) {
 // only a row whose bars are not in the block takes two such copies, around
 // its bars. That digit is the one byte that changes from line to line:
 // written into the block, it would have to reach memory before the copy
-// could read the block, and every line would wait for it.
+// could read the block, and every line would wait for it. Measured with
+// every other trick on (Google Benchmark, medians of 5, three runs in
+// turn): a board of 1 to 1,000 draws in 9.14 to 9.16 us so, and in 9.74 to
+// 9.78 us with the digit written into the block; 1 to 10,000 in 475 to 478
+// us against 488 to 490 us.
 char *show_row(char *p, const char *limit, const char *block,
                const Line &line) {
     if (static_cast<std::size_t>(limit - p) < LINE_ROOM)

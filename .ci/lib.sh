@@ -1,0 +1,20 @@
+# What the stages of .ci/run share; each stage sources it.
+
+# Says when a stage starts, in seconds from the start of the run.
+stage() {
+    echo "== $* (at ${SECONDS} s)"
+}
+
+# Plays two computers with the command given, words or a shell function
+# and its arguments, their names on its standard input, and checks the
+# announcement that ends the game: on the default board, as on -r 30,
+# player 2 wins.
+smoke() {
+    local end
+    end=$(printf '*Un\n*Deux\n' | "$@" | tail -n 3 | od -An -c)
+    if [ "$end" != "$(printf 'Deux a gagne\nPar consequent Un a perdu\n\n' | od -An -c)" ]; then
+        echo "the game did not play to its announcement: $*" >&2
+        return 1
+    fi
+    echo "played to its announcement: $*"
+}
