@@ -39,7 +39,7 @@ TEST(Memory, AFailedMallocEndsTheSameWay) {
 #endif
     SKIP_WITHOUT_POSIX("library to preload");
     const Session run = run_matches_with_fault(
-        {}, std::string(2 << 20, 'x') + "\nB\n", "malloc-1MiB");
+        {}, std::string(2 << 20, 'x') + "\nB\n", "malloc_1MiB");
     EXPECT_EQ(run.out, name_prompt(1) + "can't perform malloc, exiting\n");
     EXPECT_EQ(run.status, 1);
 }

@@ -42,7 +42,7 @@ TEST_P(WriteError, EndsTheProgramWithTheReasonAndStatus1) {
     const int out = sink.name == "/dev/full" ? open_for_writing("/dev/full")
                     : sink.name == "closed"  ? -1
                                              : file.fd;
-    const char *fault = sink.name == "failing close" ? "close-stdout" : nullptr;
+    const char *fault = sink.name == "failing close" ? "close_stdout" : nullptr;
     const pid_t pid =
         start_matches(sink.args, {in.fd, out, errors.fd, false, fault});
     EXPECT_EQ(wait_matches(pid, DEADLINE), 1);

@@ -39,8 +39,9 @@ std::vector<std::string> emulator() {
 // In the started program, before it runs: the fault's library is
 // preloaded, and a sanitizer let run although that library comes first.
 void put_fault(const char *fault) {
-    setenv("LD_PRELOAD", MATCHES_FAULTS, 1);
-    setenv("MATCHES_FAULT", fault, 1);
+    const std::string library =
+        std::string(MATCHES_FAULTS) + "/libmatches_fault_" + fault + ".so";
+    setenv("LD_PRELOAD", library.c_str(), 1);
     const char *asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan ? asan : "") +
                                 (asan && *asan ? ":" : "") +

@@ -32,8 +32,8 @@ bool program_is_emulated();
 
 // What a started program is given: its descriptors 0, 1 and 2 (-1 leaves
 // one closed), and whether it starts with SIGPIPE ignored, as some shells
-// and supervisors leave it; and a fault of posix/faults.cpp to put into it
-// (POSIX only), by its name.
+// and supervisors leave it; and a fault to put into it (POSIX only), by
+// its name: close_stdout or malloc_1MiB (posix/fault_*.cpp).
 struct Start {
     int in = -1;
     int out = -1;
