@@ -4,8 +4,12 @@
 set -euo pipefail
 
 # The game under test: MATCHES_PROGRAM, such as an installed one, or else
-# the one named on the command line.
-bin=${MATCHES_PROGRAM:-$1}
+# the command line, the program after the emulator of a cross build if any.
+if [ -n "${MATCHES_PROGRAM:-}" ]; then
+    bin=$MATCHES_PROGRAM
+else
+    bin="$*"
+fi
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 
 tmux=()

@@ -12,15 +12,22 @@
 
 namespace {
 
-std::string proc_file(pid_t id, const char *name) {
-    std::ifstream in("/proc/" + std::to_string(id) + "/" + name);
+std::string read_file(const std::string &path) {
+    std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The fields of /proc/ID/stat from the 3rd on, after the command's name,
-// which is in parentheses and may hold blanks.
-std::istringstream stat_fields(pid_t id) {
-    const std::string stat = proc_file(id, "stat");
+// The stat file of process or thread id itself. An emulator that runs the
+// tests answers for /proc/PID/stat of its own process with made-up fields,
+// but not for those of task/.
+std::string stat_of(pid_t id) {
+    const std::string at = "/proc/" + std::to_string(id);
+    return read_file(at + "/task/" + std::to_string(id) + "/stat");
+}
+
+// The fields of a stat file of /proc from the 3rd on, after the command's
+// name, which is in parentheses and may hold blanks.
+std::istringstream stat_fields(const std::string &stat) {
     const std::size_t name_end = stat.rfind(')');
     return std::istringstream(
         name_end == std::string::npos ? "" : stat.substr(name_end + 1));
@@ -44,7 +51,7 @@ template <typename Test> bool wait_for(double seconds, Test test) {
 bool wait_blocked(pid_t id, double seconds) {
     return wait_for(seconds, [id] {
         std::string state;
-        return stat_fields(id) >> state && state == "S";
+        return stat_fields(stat_of(id)) >> state && state == "S";
     });
 }
 
@@ -55,9 +62,10 @@ bool wait_unread(int fd, int bytes, double seconds) {
     });
 }
 
-// utime and stime are the 14th and 15th fields.
+// utime and stime are the 14th and 15th fields, for all its threads.
 double cpu_seconds(pid_t id) {
-    std::istringstream fields = stat_fields(id);
+    std::istringstream fields =
+        stat_fields(read_file("/proc/" + std::to_string(id) + "/stat"));
     std::string skip;
     for (int k = 3; k <= 13; ++k)
         fields >> skip;

@@ -88,7 +88,8 @@ pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
         else
             dup2(moved[k], k);
     }
-    execv(path.c_str(), argv.data());
+    // The emulator is named as ctest names it, to be found on the PATH.
+    execvp(path.c_str(), argv.data());
     _exit(127);
 }
 
