@@ -1,33 +1,35 @@
-# The Windows build installs into one folder, as Windows programs are laid
-# out, and `cpack` makes of it matches-VERSION-win64.zip: the program, the
-# README, the licence, and the manual as plain text with Windows line ends;
-# with NSIS, also an installer.
-install(TARGETS matches RUNTIME DESTINATION .)
-install(FILES README.md DESTINATION .)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The Windows build: matches.exe with its icon, version and manifest, laid
+# out in one folder, as Windows programs are, with a player's text for
+# Windows and the licence, both with Windows line ends. `cpack` makes of it
+# matches-VERSION-win64.zip and, with NSIS, an installer.
+enable_language(RC)
+set(vendor "the matches developers")
+set(copyright "Copyright (c) 2026 the matches developers")
+set(description "${PROJECT_DESCRIPTION}")
+string(REPLACE "." "," version_commas "${PROJECT_VERSION},0")
+set(icon ${PROJECT_SOURCE_DIR}/src/main/matches.ico)
+set(manifest ${CMAKE_CURRENT_BINARY_DIR}/matches.manifest)
+configure_file(src/main/matches.manifest.in ${manifest} @ONLY)
+configure_file(src/main/matches.rc.in matches.rc @ONLY)
+target_sources(matches PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/matches.rc)
+# The same bytes from every build: no link time in the executable.
+target_link_options(matches PRIVATE -Wl,--no-insert-timestamp)
 
-find_program(MATCHES_GROFF groff)
-if(MATCHES_GROFF)
-    set(manual ${CMAKE_CURRENT_BINARY_DIR}/matches.txt)
-    # Plain ASCII, without the overstrikes of bold and underline.
-    add_custom_command(OUTPUT ${manual}
-        COMMAND ${MATCHES_GROFF} -man -Tascii -P-c -P-b -P-u
-                ${PROJECT_SOURCE_DIR}/doc/matches.6 > ${manual}.lf
-        COMMAND sed "s/$/\\r/" ${manual}.lf > ${manual}
-        DEPENDS ${PROJECT_SOURCE_DIR}/doc/matches.6
-        VERBATIM)
-    add_custom_target(manual_text ALL DEPENDS ${manual})
-    install(FILES ${manual} DESTINATION .)
-else()
-    message(WARNING "groff was not found (Debian: groff-base): "
-                    "the package holds no manual")
-endif()
+set(readme ${CMAKE_CURRENT_BINARY_DIR}/README.txt)
+set(licence ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
+configure_file(doc/windows.txt ${readme} @ONLY NEWLINE_STYLE CRLF)
+configure_file(LICENSE ${licence} @ONLY NEWLINE_STYLE CRLF)
+
+install(TARGETS matches RUNTIME DESTINATION .)
+install(FILES ${readme} ${licence} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_STRIP_FILES TRUE)
+set(CPACK_PACKAGE_VENDOR "${vendor}")
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
+set(CPACK_RESOURCE_FILE_LICENSE ${licence})
 
 # And an installer, where NSIS is there: 64-bit, so that it installs into
 # the 64-bit Program Files and runs where only 64-bit programs can.
@@ -36,5 +38,40 @@ if(MATCHES_MAKENSIS)
     list(APPEND CPACK_GENERATOR NSIS)
     set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-amd64)
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
+    set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
+    set(CPACK_NSIS_MUI_ICON ${icon})
+    set(CPACK_NSIS_MUI_UNIICON ${icon})
+    set(CPACK_NSIS_INSTALLED_ICON_NAME matches.exe)
+    # The Start menu: the game, and the player's text.
+    set(CPACK_NSIS_MENU_LINKS matches.exe matches README.txt "matches, how to play")
+    # Offered, and off unless chosen: the folder on PATH, so that a
+    # console finds matches.
+    set(CPACK_NSIS_MODIFY_PATH ON)
+    # The size that Add or Remove Programs shows, in KiB: that of the one
+    # section, which holds every file.
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
+  SectionGetSize 0 $0
+  WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\matches" "EstimatedSize" $0]])
+    # CMake's own installer script, with two mends: the folder that goes on
+    # PATH is the install folder itself, where matches.exe is, not a bin
+    # folder below it; and the uninstaller also removes the vendor's key,
+    # once it is empty, rather than leave it behind.
+    file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+    foreach(edit
+            "Push $INSTDIR\\bin|Push $INSTDIR"
+            "DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"|DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"")
+        string(FIND "${edit}" "|" bar)
+        string(SUBSTRING "${edit}" 0 ${bar} from)
+        math(EXPR bar "${bar} + 1")
+        string(SUBSTRING "${edit}" ${bar} -1 to)
+        string(FIND "${template}" "${from}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "CMake's NSIS template has no ${from}")
+        endif()
+        string(REPLACE "${from}" "${to}" template "${template}")
+    endforeach()
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
+    set(CPACK_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 endif()
 include(CPack)

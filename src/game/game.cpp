@@ -9,6 +9,7 @@
 #include "input/str_to_int.hpp"
 #include "output/output.hpp"
 #include "output/texts.hpp"
+#include "system/system.hpp"
 
 #include <array>
 #include <cstddef>
@@ -46,6 +47,13 @@ void play_game(std::int32_t *tab) {
     }
     clear_console();
     announce_result(turn % 2, name);
+    // A window that closes with the game would take the announcement with
+    // it: it waits for Enter, or for the end of input.
+    if (console_of_its_own()) {
+        out_text(PRESS_ENTER);
+        out_flush();
+        (void)read_line(0);
+    }
     end_program(0);
 }
 

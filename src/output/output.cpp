@@ -81,7 +81,11 @@ char *out_flush_from(char *end) {
     return out_buf;
 }
 
+// The sequence is written out whole, never cut by a flush, so that a
+// platform that carries it out another way meets it whole.
 void clear_console() {
+    if (OUT_SIZE - out_len < CLEAR_SCREEN.size())
+        out_flush();
     out_text(CLEAR_SCREEN);
 }
 

@@ -72,6 +72,11 @@ inline constexpr std::string_view WON_HEAD = "\n";
 inline constexpr std::string_view WON = " a gagne\nPar consequent ";
 inline constexpr std::string_view LOST = " a perdu\n\n";
 
+// In a console window of the game's own, which closes as the game ends,
+// after the announcement.
+inline constexpr std::string_view PRESS_ENTER =
+    "(Appuyez sur Entree pour fermer)\n";
+
 // What ends the input at a prompt puts the shell's prompt on a line of
 // its own.
 inline constexpr std::string_view INPUT_ENDED = "\n";

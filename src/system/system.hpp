@@ -24,5 +24,10 @@ long read_byte(int fd, char *c);
 // Whether descriptor fd is a console, where typing goes on after Ctrl-Z.
 bool is_console(int fd);
 
+// Whether standard input and output are a console that this program alone
+// is attached to, as when a desktop started it in a window of its own,
+// which closes as the program ends. False where there is no such thing.
+bool console_of_its_own();
+
 // Closes descriptor fd: 0, or the errno of a close that failed.
 int close_descriptor(int fd);

@@ -52,6 +52,11 @@ bool is_console(int fd) {
     return fstat(fd, &st) == 0 && S_ISCHR(st.st_mode);
 }
 
+// A terminal outlives the programs it runs.
+bool console_of_its_own() {
+    return false;
+}
+
 int close_descriptor(int fd) {
     // After EINTR the descriptor is closed all the same, on Linux.
     return close(fd) == 0 || errno == EINTR ? 0 : errno;

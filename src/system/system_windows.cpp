@@ -8,44 +8,90 @@
 #include <string_view>
 #include <windows.h>
 
-// Descriptors here are the C runtime's. Standard output stays in its text
-// mode, so that each line feed arrives as CR LF, as a Windows console
-// program writes it. Standard input is read in binary mode: the reader
-// applies the console's text rules itself, and the runtime's text mode
-// would apply them a second time. The runtime has no non-blocking
-// descriptors, so a write or a read simply waits.
+// Descriptors here are the C runtime's. Standard input is read in binary
+// mode: the reader applies the console's text rules itself, and the
+// runtime's text mode would apply them a second time. The runtime has no
+// non-blocking descriptors, so a write or a read simply waits.
+//
+// Standard output to a file or a pipe stays in the runtime's text mode, so
+// that each line feed arrives as CR LF, as a Windows program writes it.
+// Standard output to a console goes to the console itself: the bytes are
+// shown as the characters they are in the console's input code page, so
+// that a name comes back as it was typed, and the clearing sequence is
+// carried out through the console's API, which every console has, rather
+// than left to a virtual-terminal mode that some consoles accept and do
+// not act on.
 
 namespace {
 
-// A console that does not understand the sequence (before Windows 10) is
-// cleared through the console API instead.
-HANDLE old_console = INVALID_HANDLE_VALUE;
-
-void set_up_output() {
-    const auto out = reinterpret_cast<HANDLE>(_get_osfhandle(1));
+// The console that standard output shows on, or INVALID_HANDLE_VALUE.
+HANDLE console_of(int fd) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     DWORD mode = 0;
-    if (out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode))
-        return;
-    if (!SetConsoleMode(out, mode | ENABLE_PROCESSED_OUTPUT |
-                                 ENABLE_VIRTUAL_TERMINAL_PROCESSING))
-        old_console = out;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)
+               ? handle
+               : INVALID_HANDLE_VALUE;
 }
 
-void clear_old_console() {
+HANDLE console_out() {
+    static const HANDLE console = console_of(1);
+    return console;
+}
+
+// Blanks the whole buffer, the scrollback with it, and puts the cursor and
+// the window at its top.
+void clear_console(HANDLE console) {
     CONSOLE_SCREEN_BUFFER_INFO info;
-    if (!GetConsoleScreenBufferInfo(old_console, &info))
+    if (!GetConsoleScreenBufferInfo(console, &info))
         return;
     const DWORD cells =
         static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     DWORD done = 0;
-    FillConsoleOutputCharacterA(old_console, ' ', cells, {0, 0}, &done);
-    FillConsoleOutputAttribute(old_console, info.wAttributes, cells, {0, 0},
-                               &done);
-    SetConsoleCursorPosition(old_console, {0, 0});
+    FillConsoleOutputCharacterW(console, L' ', cells, {0, 0}, &done);
+    FillConsoleOutputAttribute(console, info.wAttributes, cells, {0, 0}, &done);
+    const SHORT height =
+        static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top);
+    const SMALL_RECT top = {
+        0, 0, static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left),
+        height};
+    SetConsoleWindowInfo(console, TRUE, &top);
+    SetConsoleCursorPosition(console, {0, 0});
 }
 
-// On an old console, how much of buf to write before the next clearing
-// sequence; 0 when buf starts with one, which is then done by the API.
+// Shows size bytes on the console as characters of its input code page,
+// each line feed as CR LF; gives how many bytes it took, or -1. A lead byte
+// of a two-byte character at the end waits for the byte after it.
+long show_on_console(HANDLE console, const char *buf, std::size_t size) {
+    constexpr std::size_t CHUNK = 4096;
+    const UINT page = GetConsoleCP();
+    std::size_t n = size < CHUNK ? size : CHUNK;
+    if (n > 1 && IsDBCSLeadByteEx(page, static_cast<BYTE>(buf[n - 1])))
+        --n;
+    wchar_t wide[CHUNK];
+    const int count = MultiByteToWideChar(page, 0, buf, static_cast<int>(n),
+                                          wide, static_cast<int>(CHUNK));
+    wchar_t shown[2 * CHUNK];
+    DWORD len = 0;
+    for (int k = 0; k < count; ++k) {
+        if (wide[k] == L'\n')
+            shown[len++] = L'\r';
+        shown[len++] = wide[k];
+    }
+    for (DWORD done = 0; done < len;) {
+        DWORD wrote = 0;
+        if (!WriteConsoleW(console, shown + done, len - done, &wrote,
+                           nullptr) ||
+            wrote == 0) {
+            errno = EIO;
+            return -1;
+        }
+        done += wrote;
+    }
+    return static_cast<long>(n);
+}
+
+// How much of buf to show before the next clearing sequence; 0 when buf
+// starts with one.
 std::size_t before_clear(const char *buf, std::size_t size) {
     if (std::string_view(buf, size).starts_with(CLEAR_SCREEN))
         return 0;
@@ -65,14 +111,12 @@ bool reader_gone(DWORD error) {
 } // namespace
 
 long write_some(int fd, const char *buf, std::size_t size) {
-    static const bool ready = (set_up_output(), true);
-    (void)ready;
-    if (fd == 1 && old_console != INVALID_HANDLE_VALUE) {
-        size = before_clear(buf, size);
-        if (size == 0) {
-            clear_old_console();
-            return static_cast<long>(CLEAR_SCREEN.size());
-        }
+    if (fd == 1 && console_out() != INVALID_HANDLE_VALUE) {
+        const std::size_t shown = before_clear(buf, size);
+        if (shown != 0)
+            return show_on_console(console_out(), buf, shown);
+        clear_console(console_out());
+        return static_cast<long>(CLEAR_SCREEN.size());
     }
     const auto count = static_cast<unsigned>(size < INT_MAX ? size : INT_MAX);
     const int n = _write(fd, buf, count);
@@ -96,6 +140,15 @@ long read_byte(int fd, char *c) {
 
 bool is_console(int fd) {
     return _isatty(fd) != 0;
+}
+
+// A console that lists this process alone was made for it, by a double
+// click or a shortcut: its window closes when the program ends.
+bool console_of_its_own() {
+    DWORD processes[2];
+    return console_out() != INVALID_HANDLE_VALUE &&
+           console_of(0) != INVALID_HANDLE_VALUE &&
+           GetConsoleProcessList(processes, 2) == 1;
 }
 
 int close_descriptor(int fd) {
