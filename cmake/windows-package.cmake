@@ -12,8 +12,10 @@ set(manifest ${CMAKE_CURRENT_BINARY_DIR}/matches.manifest)
 configure_file(src/main/matches.manifest.in ${manifest} @ONLY)
 configure_file(src/main/matches.rc.in matches.rc @ONLY)
 target_sources(matches PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/matches.rc)
-# The same bytes from every build: no link time in the executable.
-target_link_options(matches PRIVATE -Wl,--no-insert-timestamp)
+# The same bytes from every build: no link time in the executable, which
+# the linker strips itself (strip would write the time in again).
+target_link_options(matches PRIVATE -Wl,--no-insert-timestamp
+                    $<$<CONFIG:Release,MinSizeRel>:-s>)
 
 set(readme ${CMAKE_CURRENT_BINARY_DIR}/README.txt)
 set(licence ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
@@ -22,9 +24,28 @@ configure_file(LICENSE ${licence} @ONLY NEWLINE_STYLE CRLF)
 
 install(TARGETS matches RUNTIME DESTINATION .)
 install(FILES ${readme} ${licence} DESTINATION .)
+# The same bytes from every build, the zip and the installer too: what
+# they hold bears one time, SOURCE_DATE_EPOCH where it is set, else the
+# time of the last commit.
+if(CMAKE_HOST_UNIX)
+    install(CODE "set(source_dir [[${PROJECT_SOURCE_DIR}]])")
+    install(CODE [[
+        set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+        if(epoch STREQUAL "")
+            execute_process(COMMAND git -C "${source_dir}" log -1 --format=%ct
+                            OUTPUT_VARIABLE epoch ERROR_QUIET
+                            OUTPUT_STRIP_TRAILING_WHITESPACE)
+        endif()
+        if(NOT epoch STREQUAL "")
+            file(GLOB_RECURSE installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*")
+            execute_process(COMMAND touch -h -d @${epoch} ${installed})
+        endif()
+    ]])
+endif()
 
 set(CPACK_GENERATOR ZIP)
-set(CPACK_STRIP_FILES TRUE)
+# Every value reaches the generators as it is written here.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_VENDOR "${vendor}")
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${PROJECT_NAME})
