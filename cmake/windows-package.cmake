@@ -12,6 +12,8 @@ set(manifest ${CMAKE_CURRENT_BINARY_DIR}/matches.manifest)
 configure_file(src/main/matches.manifest.in ${manifest} @ONLY)
 configure_file(src/main/matches.rc.in matches.rc @ONLY)
 target_sources(matches PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/matches.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/matches.rc
+                            PROPERTIES OBJECT_DEPENDS "${icon};${manifest}")
 # The same bytes from every build: no link time in the executable, which
 # the linker strips itself (strip would write the time in again).
 target_link_options(matches PRIVATE -Wl,--no-insert-timestamp
@@ -26,21 +28,24 @@ install(TARGETS matches RUNTIME DESTINATION .)
 install(FILES ${readme} ${licence} DESTINATION .)
 # The same bytes from every build, the zip and the installer too: what
 # they hold bears one time, SOURCE_DATE_EPOCH where it is set, else the
-# time of the last commit.
-if(CMAKE_HOST_UNIX)
-    install(CODE "set(source_dir [[${PROJECT_SOURCE_DIR}]])")
+# time of the last commit, as the files' times and as cpack's own.
+set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+if(epoch STREQUAL "")
+    execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+                    OUTPUT_VARIABLE epoch ERROR_QUIET
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+if(CMAKE_HOST_UNIX AND NOT epoch STREQUAL "")
+    install(CODE "set(epoch ${epoch})")
     install(CODE [[
-        set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-        if(epoch STREQUAL "")
-            execute_process(COMMAND git -C "${source_dir}" log -1 --format=%ct
-                            OUTPUT_VARIABLE epoch ERROR_QUIET
-                            OUTPUT_STRIP_TRAILING_WHITESPACE)
-        endif()
-        if(NOT epoch STREQUAL "")
-            file(GLOB_RECURSE installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*")
-            execute_process(COMMAND touch -h -d @${epoch} ${installed})
-        endif()
+        file(GLOB_RECURSE installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*")
+        execute_process(COMMAND touch -h -d @${epoch} ${installed})
     ]])
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/cpack-epoch.cmake
+         "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
+         "    set(ENV{SOURCE_DATE_EPOCH} ${epoch})\n"
+         "endif()\n")
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-epoch.cmake)
 endif()
 
 set(CPACK_GENERATOR ZIP)
