@@ -79,6 +79,10 @@ if(MATCHES_MAKENSIS)
     set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
   SectionGetSize 0 $0
   WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\matches" "EstimatedSize" $0]])
+    # The files' times are not kept in the installer, which would hold the
+    # times cpack made its own files at; the installed files bear the time
+    # they were installed at.
+    set(CPACK_NSIS_DEFINES "SetDateSave off")
     # CMake's own installer script, with two mends: the folder that goes on
     # PATH is the install folder itself, where matches.exe is, not a bin
     # folder below it; and the uninstaller also removes the vendor's key,
