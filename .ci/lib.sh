@@ -1,8 +1,11 @@
 # What the stages of .ci/run share; each stage sources it.
 
-# Says when a stage starts, in seconds from the start of the run.
+# Says when a stage starts, in seconds from the start of the whole run,
+# which the first script to source this sets.
+: "${CI_START:=$(date +%s)}"
+export CI_START
 stage() {
-    echo "== $* (at ${SECONDS} s)"
+    echo "== $* (at $(($(date +%s) - CI_START)) s)"
 }
 
 # Plays two computers with the command given, words or a shell function
