@@ -1,0 +1,49 @@
+# The web build: the program compiled to WebAssembly, matches.js and
+# matches.wasm, and beside them a page folder, build-web/page, that any
+# static host serves as it is: the page, the terminal (xterm.js, pinned by
+# web/package-lock.json and installed with npm ci) and the licences.
+set_target_properties(matches PROPERTIES SUFFIX .js)
+target_link_options(matches PRIVATE
+    # Reads and writes wait on the page's promises.
+    -sASYNCIFY
+    # Memory grows with the board, up to a bound; past it an allocation
+    # fails, and the game says so as it does everywhere.
+    -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=512MB
+    # The page starts the program with the command line of its address,
+    # and learns its status at the end.
+    -sMODULARIZE=1 -sEXPORT_NAME=createMatches -sINVOKE_RUN=0
+    -sEXIT_RUNTIME=1 "-sEXPORTED_RUNTIME_METHODS=['callMain']"
+    -sENVIRONMENT=web -sFILESYSTEM=0)
+
+find_program(MATCHES_NPM npm REQUIRED)
+set(npm_dir ${CMAKE_CURRENT_BINARY_DIR}/npm)
+set(xterm ${npm_dir}/node_modules/@xterm/xterm)
+add_custom_command(OUTPUT ${xterm}/lib/xterm.js
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${npm_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/package.json
+            ${PROJECT_SOURCE_DIR}/web/package-lock.json ${npm_dir}
+    COMMAND ${MATCHES_NPM} ci --ignore-scripts --no-audit --no-fund
+            --prefix ${npm_dir}
+    DEPENDS web/package.json web/package-lock.json
+    COMMENT "npm ci: the terminal of the page"
+    VERBATIM)
+
+set(page ${CMAKE_CURRENT_BINARY_DIR}/page)
+add_custom_target(web_page ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${page}/xterm
+    COMMAND ${CMAKE_COMMAND} -E copy
+            ${PROJECT_SOURCE_DIR}/web/index.html
+            ${PROJECT_SOURCE_DIR}/web/page.js
+            ${PROJECT_SOURCE_DIR}/web/page.css
+            $<TARGET_FILE:matches>
+            $<TARGET_FILE_DIR:matches>/matches.wasm
+            ${page}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
+            ${page}/LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/lib/xterm.js
+            ${xterm}/css/xterm.css ${page}/xterm
+    COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/LICENSE ${page}/xterm/LICENSE.txt
+    DEPENDS matches ${xterm}/lib/xterm.js web/index.html web/page.js
+            web/page.css
+    COMMENT "The page folder: ${page}"
+    VERBATIM)

@@ -1,0 +1,47 @@
+#include "system/system.hpp"
+
+#include <emscripten.h>
+
+// The program on a web page: the page (web/page.js) is its console. A
+// write hands the bytes to the page's terminal and waits until it has
+// taken them, so that the page goes on drawing and answering between the
+// pieces of a long game; a read waits for what the person types. Both wait
+// through the page's promises (the build's ASYNCIFY). The terminal carries
+// out the clearing sequence itself.
+
+namespace {
+
+EM_ASYNC_JS(int, page_write, (int fd, const char *buf, int size), {
+    return await Module.matchesWrite(fd, HEAPU8.slice(buf, buf + size));
+});
+
+// A byte, or -1 at the end of input.
+EM_ASYNC_JS(int, page_read, (), { return await Module.matchesRead(); });
+
+} // namespace
+
+long write_some(int fd, const char *buf, std::size_t size) {
+    constexpr std::size_t MOST = 1 << 20;
+    return page_write(fd, buf, static_cast<int>(size < MOST ? size : MOST));
+}
+
+long read_byte(int, char *c) {
+    const int byte = page_read();
+    if (byte < 0)
+        return 0;
+    *c = static_cast<char>(byte);
+    return 1;
+}
+
+// Typing goes on after Ctrl-Z, as at any console.
+bool is_console(int) {
+    return true;
+}
+
+bool console_of_its_own() {
+    return false;
+}
+
+int close_descriptor(int) {
+    return 0;
+}
