@@ -142,13 +142,17 @@ bool is_console(int fd) {
     return _isatty(fd) != 0;
 }
 
-// A console that lists this process alone was made for it, by a double
-// click or a shortcut: its window closes when the program ends.
+// A console window that lists this process alone was made for it, by a
+// double click or a shortcut, and bears the program's path or the
+// shortcut's name as its title: it closes when the program ends. Wine's
+// console in a Unix terminal has no title, and the terminal stays.
 bool console_of_its_own() {
     DWORD processes[2];
+    wchar_t title[1024];
     return console_out() != INVALID_HANDLE_VALUE &&
            console_of(0) != INVALID_HANDLE_VALUE &&
-           GetConsoleProcessList(processes, 2) == 1;
+           GetConsoleProcessList(processes, 2) == 1 &&
+           GetConsoleTitleW(title, 1024) > 0;
 }
 
 int close_descriptor(int fd) {
