@@ -50,10 +50,15 @@ std::int64_t arg_to_int(const char *s) {
     end_program(1);
 }
 
-[[noreturn]] void show_usage(const char *program) {
+// The usage line, with the program's name as it was typed.
+void put_usage(const char *program) {
     out_text(USAGE_HEAD);
     out_text(program);
     out_text(USAGE_TAIL);
+}
+
+[[noreturn]] void show_usage(const char *program) {
+    put_usage(program);
     end_program(1);
 }
 
@@ -95,9 +100,7 @@ void answer_help_or_version(std::int32_t argc, char **argv) {
     if (argc < 2)
         return;
     if (str_equal(argv[1], "--help") == 0) {
-        out_text(USAGE_HEAD);
-        out_text(argv[0]);
-        out_text(USAGE_TAIL);
+        put_usage(argv[0]);
         out_text(HELP);
         end_program(0);
     }
