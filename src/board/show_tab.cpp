@@ -13,19 +13,17 @@
 
 namespace {
 
-// The texts of a line, "ligne 07 : |||    3 allum.\n": the head before the
-// bars, and the tail after them.
-constexpr std::string_view WORD = ROW_WORD;
-constexpr std::string_view COLON = ROW_COLON;
-constexpr std::string_view GAP = ROW_GAP;
-constexpr std::string_view UNIT = ROW_UNIT;
+// A line, "ligne 07 : |||    3 allum.\n", is made of the texts ROW_WORD,
+// ROW_COLON, BAR, ROW_GAP and ROW_UNIT: the head before the bars, and the
+// tail after them.
 
 // The widest number a line holds, "-2147483648"; a row number may have a
 // zero before it as well.
 constexpr std::size_t INT_WIDTH =
     std::numeric_limits<std::int32_t>::digits10 + 2;
-constexpr std::size_t HEAD_MAX = WORD.size() + 1 + INT_WIDTH + COLON.size();
-constexpr std::size_t TAIL_MAX = GAP.size() + INT_WIDTH + UNIT.size();
+constexpr std::size_t HEAD_MAX =
+    ROW_WORD.size() + 1 + INT_WIDTH + ROW_COLON.size();
+constexpr std::size_t TAIL_MAX = ROW_GAP.size() + INT_WIDTH + ROW_UNIT.size();
 
 // A line is made in a block, and the block is copied whole into the output
 // buffer: a copy of constant size is a few stores, where a copy of the
@@ -69,7 +67,7 @@ char *put_int(char *p, std::int32_t value) {
 
 // Where the last digit of the row number stands in a line.
 std::size_t last_digit_at(const Line &line) {
-    return line.head - COLON.size() - 1;
+    return line.head - ROW_COLON.size() - 1;
 }
 
 // Makes what follows the head, for a row of m matches.
@@ -80,35 +78,36 @@ void set_matches(char *block, Line &line, std::int32_t m) {
     const std::size_t bars = m > 0 ? static_cast<std::size_t>(m) : 0;
     line.m = m;
     line.whole =
-        line.head + bars + GAP.size() + size.size() + UNIT.size() <= LINE_BLOCK;
+        line.head + bars + ROW_GAP.size() + size.size() + ROW_UNIT.size() <=
+        LINE_BLOCK;
     char *p = block + line.head;
     if (line.whole) {
         std::memset(p, BAR, bars);
         p += bars;
     }
-    p = put(put(put(p, GAP), size), UNIT);
+    p = put(put(put(p, ROW_GAP), size), ROW_UNIT);
     line.end = static_cast<std::size_t>(p - block);
 }
 
-// The line of row r, of m matches: "ligne 0r : " for r up to 9, "ligne r : "
-// from 10 on.
-Line line_of(char *block, std::int32_t r, std::int32_t m) {
-    char *p = put(block, WORD);
-    if (r <= 9)
-        *p++ = '0';
-    p = put(put_int(p, r), COLON);
+// The line before row 1, "ligne 00 : ", of no match: counted up, it is the
+// line of row 1.
+Line line_before_first(char *block) {
+    char *p = put(block, ROW_WORD);
+    *p++ = '0';
+    *p++ = '0';
+    p = put(p, ROW_COLON);
     Line line{};
     line.head = static_cast<std::size_t>(p - block);
-    line.last_digit = block[last_digit_at(line)];
-    set_matches(block, line, m);
+    line.last_digit = '0';
+    set_matches(block, line, 0);
     return line;
 }
 
 // Counts up by one, in place, as a line-numbering tool does, the number
 // whose last digit is at last and before which stands a blank (the end of
-// WORD or of GAP); false when it was nines alone, now zeros, which leaves
-// the caller to put a one before them.
-static_assert(WORD.back() == ' ' && GAP.back() == ' ');
+// ROW_WORD or of ROW_GAP); false when it was nines alone, now zeros, which
+// leaves the caller to put a one before them.
+static_assert(ROW_WORD.back() == ' ' && ROW_GAP.back() == ' ');
 bool count_up_in_place(char *last) {
     while (*last == '9')
         *last-- = '0';
@@ -128,10 +127,10 @@ void count_up(char *block, Line &line) {
     line.last_digit = '0';
     if (count_up_in_place(block + last_digit_at(line) - 1))
         return;
-    block[WORD.size()] = '1';
+    block[ROW_WORD.size()] = '1';
     block[last_digit_at(line)] = '0';
     ++line.head;
-    put(block + line.head - COLON.size(), COLON);
+    put(block + line.head - ROW_COLON.size(), ROW_COLON);
     set_matches(block, line, line.m);
 }
 
@@ -140,7 +139,7 @@ void count_up(char *block, Line &line) {
 // counted up in place too, unless it gains a digit.
 void change_matches(char *block, Line &line, std::int32_t m) {
     if (!line.whole && m == std::int64_t{line.m} + 1 &&
-        count_up_in_place(block + line.end - UNIT.size() - 1)) {
+        count_up_in_place(block + line.end - ROW_UNIT.size() - 1)) {
         line.m = m;
         return;
     }
@@ -223,7 +222,7 @@ char *draw_ten(char *p, const char *limit, const char *block, Line &line) {
 void show_tab(const std::int32_t *tab) {
     clear_console();
     char block[LINE_BLOCK];
-    Line line = line_of(block, 0, 0);
+    Line line = line_before_first(block);
     char *p = out_cursor();
     const char *const limit = out_limit();
     for (const std::int32_t *row = tab;;) {
