@@ -60,8 +60,16 @@ pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
     info.hStdOutput = handed(start.out);
     info.hStdError = handed(start.err);
     PROCESS_INFORMATION process{};
-    const bool ok = CreateProcessA(program(), line.data(), nullptr, nullptr,
-                                   TRUE, 0, nullptr, nullptr, &info, &process);
+    // Wine now and then fails a CreateProcess with ERROR_INTERNAL_ERROR,
+    // about once in a thousand starts, before the program runs at all:
+    // that start is made again. Any other failure stands.
+    bool ok = false;
+    for (int tries = 0; tries < 5 && !ok; ++tries) {
+        ok = CreateProcessA(program(), line.data(), nullptr, nullptr, TRUE, 0,
+                            nullptr, nullptr, &info, &process) != 0;
+        if (!ok && GetLastError() != ERROR_INTERNAL_ERROR)
+            break;
+    }
     for (const HANDLE h : {info.hStdInput, info.hStdOutput, info.hStdError})
         if (h != INVALID_HANDLE_VALUE)
             CloseHandle(h);
