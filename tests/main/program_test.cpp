@@ -38,6 +38,11 @@ TEST(Memory, AFailedMallocEndsTheSameWay) {
     GTEST_SKIP() << "the sanitizer's allocator stands in for malloc";
 #endif
     SKIP_WITHOUT_POSIX("library to preload");
+    if (program_is_static())
+        GTEST_SKIP() << "the program is linked statically: no preloaded "
+                        "library can stand in for its malloc; "
+                        "Memory.AFailedAllocationEndsWithAMessageAndStatus1 "
+                        "covers it there";
     const Session run = run_matches_with_fault(
         {}, std::string(2 << 20, 'x') + "\nB\n", "malloc_1MiB");
     EXPECT_EQ(run.out, name_prompt(1) + "can't perform malloc, exiting\n");

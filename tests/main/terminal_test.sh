@@ -3,12 +3,12 @@
 # screen, what a person sees there, the scrollback included.
 set -euo pipefail
 
-# The game under test: MATCHES_PROGRAM, such as an installed one, or else
-# the command line, the program after the emulator of a cross build if any.
+# The game under test: the command line, the program after the emulator of
+# a cross build if any; MATCHES_PROGRAM, such as an installed one, stands
+# in for the build's program, after the same emulator.
+bin="$*"
 if [ -n "${MATCHES_PROGRAM:-}" ]; then
-    bin=$MATCHES_PROGRAM
-else
-    bin="$*"
+    bin="${*:1:$#-1} $MATCHES_PROGRAM"
 fi
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 

@@ -38,6 +38,10 @@ TEST_P(WriteError, EndsTheProgramWithTheReasonAndStatus1) {
     if (sink.name != "closed") {
         SKIP_WITHOUT_POSIX(sink.name);
     }
+    if (sink.name == "failing close" && program_is_static())
+        GTEST_SKIP() << "the program is linked statically: no preloaded "
+                        "library can stand in for its close, and no file "
+                        "fails at its close at will";
     const File in("*a\n*b\n"), errors, file;
     const int out = sink.name == "/dev/full" ? open_for_writing("/dev/full")
                     : sink.name == "closed"  ? -1

@@ -8,7 +8,10 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <signal.h>
 #include <sstream>
 #include <string>
@@ -25,13 +28,12 @@ namespace {
 std::vector<std::string> emulator() {
     std::vector<std::string> words;
 #ifdef MATCHES_EMULATOR
-    // An installed program named by MATCHES_PROGRAM is the system's own.
-    const char *named = std::getenv("MATCHES_PROGRAM");
-    if (named == nullptr || *named == '\0') {
-        std::istringstream in(MATCHES_EMULATOR);
-        for (std::string word; in >> word;)
-            words.push_back(word);
-    }
+    // A program named by MATCHES_PROGRAM is of the build's architecture
+    // too, as the static game of a release is: the tests of one build run
+    // on that architecture alone.
+    std::istringstream in(MATCHES_EMULATOR);
+    for (std::string word; in >> word;)
+        words.push_back(word);
 #endif
     return words;
 }
@@ -113,6 +115,39 @@ bool program_is_emulated() {
         return n > 0 && std::string(exe, static_cast<std::size_t>(n)) != real;
     }();
     return emulated;
+}
+
+// The program file's program headers are read for an interpreter, the
+// dynamic loader, which a program linked statically has none of.
+bool program_is_static() {
+    static const bool linked_statically = [] {
+        const int fd = open(program(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        // The file is of the architecture these tests run on: its byte
+        // order and word size are theirs.
+        ElfW(Ehdr) header{};
+        bool interpreter = true;
+        if (pread(fd, &header, sizeof header, 0) == sizeof header &&
+            std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
+            header.e_ident[EI_CLASS] ==
+                (sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32)) {
+            interpreter = false;
+            for (unsigned k = 0; k < header.e_phnum; ++k) {
+                ElfW(Phdr) entry{};
+                const off_t at = static_cast<off_t>(header.e_phoff) +
+                                 static_cast<off_t>(k) * header.e_phentsize;
+                if (pread(fd, &entry, sizeof entry, at) != sizeof entry ||
+                    entry.p_type == PT_INTERP) {
+                    interpreter = true;
+                    break;
+                }
+            }
+        }
+        close(fd);
+        return !interpreter;
+    }();
+    return linked_statically;
 }
 
 namespace {

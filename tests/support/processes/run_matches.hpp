@@ -30,6 +30,11 @@ Session run_matches_with_fault(const std::vector<std::string> &args,
 // it: seen from the system, the process started is then the emulator's.
 bool program_is_emulated();
 
+// Whether the program is linked statically, as a release's Linux game is:
+// then no library preloaded into it (Start::fault) can stand in for its
+// C library's calls.
+bool program_is_static();
+
 // What a started program is given: its descriptors 0, 1 and 2 (-1 leaves
 // one closed), and whether it starts with SIGPIPE ignored, as some shells
 // and supervisors leave it; and a fault to put into it (POSIX only), by

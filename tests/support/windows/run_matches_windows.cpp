@@ -117,3 +117,8 @@ int wait_matches(pid_t pid, double seconds) {
 bool program_is_emulated() {
     return false;
 }
+
+// No library can be preloaded on Windows, whatever the exe's link.
+bool program_is_static() {
+    return false;
+}
