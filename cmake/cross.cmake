@@ -5,7 +5,8 @@
 # with that architecture's compiler (g++-<triplet>) and its own GoogleTest
 # (libgtest-dev:<arch>, through multiarch). The tests run under qemu-user
 # (qemu-user-static), unless the machine runs the architecture itself, as
-# an amd64 kernel runs i386 programs.
+# an amd64 kernel runs i386 programs; without either, they are not built.
+# Debian's package takes this file in a cross build (debian/rules).
 if(NOT MATCHES_ARCH)
     set(MATCHES_ARCH $ENV{MATCHES_ARCH})
 endif()
@@ -30,6 +31,9 @@ debian_arch(build_arch DEB_BUILD_ARCH)
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${cpu})
 set(CMAKE_CXX_COMPILER ${triplet}-g++)
+# The project itself is C++ only; GoogleTest, built from source where the
+# target has none, is C and C++, and must not take the build machine's cc.
+set(CMAKE_C_COMPILER ${triplet}-gcc)
 # The target's libraries, GoogleTest's among them, are found where
 # multiarch puts them: /usr/lib/<multiarch>.
 set(CMAKE_LIBRARY_ARCHITECTURE ${multiarch})
@@ -43,8 +47,18 @@ if(NOT MATCHES_ARCH STREQUAL build_arch
     elseif(cpu STREQUAL "powerpc64le")
         set(qemu_cpu ppc64le)
     endif()
-    # Its libraries are those of the cross compiler, under /usr/<triplet>.
-    # Cached, so that scripts find it in the build's CMakeCache.txt.
-    set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_cpu}-static -L /usr/${triplet}
-        CACHE STRING "How the tests run a program of the target")
+    find_program(MATCHES_QEMU qemu-${qemu_cpu}-static)
+    if(MATCHES_QEMU)
+        # Its libraries are those of the cross compiler, under
+        # /usr/<triplet>. Cached, so that scripts find it in the build's
+        # CMakeCache.txt.
+        set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_cpu}-static
+            -L /usr/${triplet}
+            CACHE STRING "How the tests run a program of the target")
+    else()
+        # Nothing here can run the tests: they are left out, as a Debian
+        # cross build leaves them out with nocheck.
+        set(BUILD_TESTING OFF CACHE BOOL
+            "no qemu-${qemu_cpu}-static (Debian: qemu-user-static) to run them")
+    endif()
 endif()
