@@ -21,3 +21,8 @@ smoke() {
     fi
     echo "played to its announcement: $*"
 }
+
+# The project's version, which CMakeLists.txt alone sets.
+project_version() {
+    sed -n 's/^project(matches VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
