@@ -50,10 +50,13 @@ if(NOT MATCHES_ARCH STREQUAL build_arch
     find_program(MATCHES_QEMU qemu-${qemu_cpu}-static)
     if(MATCHES_QEMU)
         # Its libraries are those of the cross compiler, under
-        # /usr/<triplet>. Cached, so that scripts find it in the build's
-        # CMakeCache.txt.
+        # /usr/<triplet>, and they only: the loader would otherwise take
+        # the libc6:<arch> that multiarch may have installed too, through
+        # the machine's own ld.so.cache, and a libc of another version
+        # than the loader hangs the program. Cached, so that scripts find
+        # it in the build's CMakeCache.txt.
         set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_cpu}-static
-            -L /usr/${triplet}
+            -L /usr/${triplet} -E LD_LIBRARY_PATH=/usr/${triplet}/lib
             CACHE STRING "How the tests run a program of the target")
     else()
         # Nothing here can run the tests: they are left out, as a Debian
