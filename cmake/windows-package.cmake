@@ -63,7 +63,6 @@ find_program(MATCHES_MAKENSIS makensis)
 if(MATCHES_MAKENSIS)
     list(APPEND CPACK_GENERATOR NSIS)
     set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-amd64)
-    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     set(CPACK_NSIS_PACKAGE_NAME ${PROJECT_NAME})
     set(CPACK_NSIS_DISPLAY_NAME ${PROJECT_NAME})
     set(CPACK_NSIS_MUI_ICON ${icon})
@@ -71,37 +70,15 @@ if(MATCHES_MAKENSIS)
     set(CPACK_NSIS_INSTALLED_ICON_NAME matches.exe)
     # The Start menu: the game, and the player's text.
     set(CPACK_NSIS_MENU_LINKS matches.exe matches README.txt "matches, how to play")
-    # Offered, and off unless chosen: the folder on PATH, so that a
-    # console finds matches.
-    set(CPACK_NSIS_MODIFY_PATH ON)
-    # The size that Add or Remove Programs shows, in KiB: that of the one
-    # section, which holds every file.
-    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [[
-  SectionGetSize 0 $0
-  WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\matches" "EstimatedSize" $0]])
     # The files' times are not kept in the installer, which would hold the
     # times cpack made its own files at; the installed files bear the time
     # they were installed at.
     set(CPACK_NSIS_DEFINES "SetDateSave off")
-    # CMake's own installer script, with two mends: the folder that goes on
-    # PATH is the install folder itself, where matches.exe is, not a bin
-    # folder below it; and the uninstaller also removes the vendor's key,
-    # once it is empty, rather than leave it behind.
-    file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
-    foreach(edit
-            "Push $INSTDIR\\bin|Push $INSTDIR"
-            "DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"|DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"")
-        string(FIND "${edit}" "|" bar)
-        string(SUBSTRING "${edit}" 0 ${bar} from)
-        math(EXPR bar "${bar} + 1")
-        string(SUBSTRING "${edit}" ${bar} -1 to)
-        string(FIND "${template}" "${from}" at)
-        if(at EQUAL -1)
-            message(FATAL_ERROR "CMake's NSIS template has no ${from}")
-        endif()
-        string(REPLACE "${from}" "${to}" template "${template}")
-    endforeach()
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${template}")
-    set(CPACK_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
+    # The project's own installer script, in place of CMake's: it says
+    # what it changes.
+    set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+    set(CPACK_MATCHES_VERSION4 ${PROJECT_VERSION}.0)
+    set(CPACK_MATCHES_INSTALLER_DESCRIPTION "Installer of ${PROJECT_NAME}: ${description}")
+    set(CPACK_MATCHES_COPYRIGHT "${copyright}")
 endif()
 include(CPack)

@@ -102,6 +102,7 @@ void answer_help_or_version(std::int32_t argc, char **argv) {
     if (str_equal(argv[1], "--help") == 0) {
         put_usage(argv[0]);
         out_text(HELP);
+        out_text(help_guide());
         end_program(0);
     }
     if (str_equal(argv[1], "--version") == 0) {

@@ -4,6 +4,8 @@
 // speaks French, the command line English.
 #pragma once
 
+#include "system/system.hpp"
+
 #include <string_view>
 
 // The version comes from the build (the project's version in CMake).
@@ -28,7 +30,14 @@ inline constexpr std::string_view HELP =
     "  --version   shows the version\n"
     "\n"
     "Each answer is a line; the end of input leaves the game. The texts of\n"
-    "the game are French. The manual: man 6 matches\n";
+    "the game are French. ";
+// The help's last words: where the player's guide is, as the system has it.
+inline constexpr std::string_view HELP_MANUAL = "The manual: man 6 matches\n";
+inline constexpr std::string_view HELP_GUIDE =
+    "The guide: README.txt, beside matches.exe\n";
+inline std::string_view help_guide() {
+    return has_manual_pages() ? HELP_MANUAL : HELP_GUIDE;
+}
 inline constexpr std::string_view VERSION = "matches " MATCHES_VERSION "\n";
 
 // The refusals of a command line, each alone on the cleared console.

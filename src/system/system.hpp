@@ -29,5 +29,9 @@ bool is_console(int fd);
 // which closes as the program ends. False where there is no such thing.
 bool console_of_its_own();
 
+// Whether the system has manual pages, where the player's guide is; where
+// it has none, the guide is a text beside the program.
+bool has_manual_pages();
+
 // Closes descriptor fd: 0, or the errno of a close that failed.
 int close_descriptor(int fd);

@@ -61,3 +61,7 @@ int close_descriptor(int fd) {
     // After EINTR the descriptor is closed all the same, on Linux.
     return close(fd) == 0 || errno == EINTR ? 0 : errno;
 }
+
+bool has_manual_pages() {
+    return true;
+}

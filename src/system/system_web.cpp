@@ -45,3 +45,8 @@ bool console_of_its_own() {
 int close_descriptor(int) {
     return 0;
 }
+
+// The page shows the help of the game as Linux gives it.
+bool has_manual_pages() {
+    return true;
+}

@@ -13,11 +13,19 @@
 // runtime's text mode would apply them a second time. The runtime has no
 // non-blocking descriptors, so a write or a read simply waits.
 //
+// Standard input from a console is read from the console itself, as the
+// characters typed, a line at a time in the console's own line mode (its
+// echo, editing, Ctrl-Z and Ctrl-C), and handed to the game as their UTF-8
+// bytes; so a name in any script is read whole, whatever the console's
+// code page. A console gives a line as CR LF, and Ctrl-Z as the character
+// 26, as the runtime gave them: the reader's rules stay the same.
+//
 // Standard output to a file or a pipe stays in the runtime's text mode, so
 // that each line feed arrives as CR LF, as a Windows program writes it.
 // Standard output to a console goes to the console itself: the bytes are
-// shown as the characters they are in the console's input code page, so
-// that a name comes back as it was typed, and the clearing sequence is
+// shown as the characters they are, in UTF-8 where standard input is the
+// console too, else in the console's input code page, so that a name
+// comes back as it was typed; and the clearing sequence is
 // carried out through the console's API, which every console has, rather
 // than left to a virtual-terminal mode that some consoles accept and do
 // not act on.
@@ -36,6 +44,77 @@ HANDLE console_of(int fd) {
 HANDLE console_out() {
     static const HANDLE console = console_of(1);
     return console;
+}
+
+HANDLE console_in() {
+    static const HANDLE console = console_of(0);
+    return console;
+}
+
+// What a read of the console gave, in UTF-8, and how much of it the game
+// has taken. A line longer than a read is given over several reads; a
+// high surrogate at the end of one waits for its low half.
+constexpr std::size_t READ_CHARS = 1024;
+struct Typed {
+    char bytes[3 * READ_CHARS + 4];
+    std::size_t size = 0;
+    std::size_t taken = 0;
+    wchar_t held = 0;
+};
+
+long read_console_byte(HANDLE console, char *c) {
+    static Typed typed;
+    while (typed.taken == typed.size) {
+        wchar_t wide[READ_CHARS + 1];
+        DWORD count = 0;
+        if (typed.held != 0)
+            wide[count++] = typed.held;
+        typed.held = 0;
+        DWORD got = 0;
+        if (!ReadConsoleW(console, wide + count, READ_CHARS, &got, nullptr)) {
+            errno = EIO;
+            return -1;
+        }
+        // Nothing read in line mode: Ctrl-C, whose handler ends the
+        // program, or Ctrl-Break; the console is read again.
+        if (got == 0) {
+            Sleep(10);
+            continue;
+        }
+        count += got;
+        if (count > 1 && IS_HIGH_SURROGATE(wide[count - 1]))
+            typed.held = wide[--count];
+        const int n = WideCharToMultiByte(CP_UTF8, 0, wide,
+                                          static_cast<int>(count), typed.bytes,
+                                          sizeof typed.bytes, nullptr, nullptr);
+        typed.size = n > 0 ? static_cast<std::size_t>(n) : 0;
+        typed.taken = 0;
+    }
+    *c = typed.bytes[typed.taken++];
+    return 1;
+}
+
+// How many of the size bytes at buf end before a character cut at the
+// end, in UTF-8 or in the given code page.
+std::size_t whole_characters(UINT page, const char *buf, std::size_t size) {
+    if (page != CP_UTF8)
+        return size > 1 &&
+                       IsDBCSLeadByteEx(page, static_cast<BYTE>(buf[size - 1]))
+                   ? size - 1
+                   : size;
+    // The last lead byte among the last three, and whether its character
+    // is whole.
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(buf[size - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = byte >= 0xF0   ? 4
+                                   : byte >= 0xE0 ? 3
+                                   : byte >= 0xC0 ? 2
+                                                  : 1;
+        return length > back && size > back ? size - back : size;
+    }
+    return size;
 }
 
 // Blanks the whole buffer, the scrollback with it, and puts the cursor and
@@ -58,15 +137,15 @@ void clear_console(HANDLE console) {
     SetConsoleCursorPosition(console, {0, 0});
 }
 
-// Shows size bytes on the console as characters of its input code page,
-// each line feed as CR LF; gives how many bytes it took, or -1. A lead byte
-// of a two-byte character at the end waits for the byte after it.
+// Shows size bytes on the console as characters, each line feed as CR LF;
+// gives how many bytes it took, or -1. A character cut at the end waits
+// for the bytes after it.
 long show_on_console(HANDLE console, const char *buf, std::size_t size) {
     constexpr std::size_t CHUNK = 4096;
-    const UINT page = GetConsoleCP();
-    std::size_t n = size < CHUNK ? size : CHUNK;
-    if (n > 1 && IsDBCSLeadByteEx(page, static_cast<BYTE>(buf[n - 1])))
-        --n;
+    const UINT page =
+        console_in() != INVALID_HANDLE_VALUE ? CP_UTF8 : GetConsoleCP();
+    const std::size_t n =
+        whole_characters(page, buf, size < CHUNK ? size : CHUNK);
     wchar_t wide[CHUNK];
     const int count = MultiByteToWideChar(page, 0, buf, static_cast<int>(n),
                                           wide, static_cast<int>(CHUNK));
@@ -132,6 +211,8 @@ long write_some(int fd, const char *buf, std::size_t size) {
 }
 
 long read_byte(int fd, char *c) {
+    if (fd == 0 && console_in() != INVALID_HANDLE_VALUE)
+        return read_console_byte(console_in(), c);
     // Set at every read, which costs little beside it, since the reader is
     // handed a descriptor at each call.
     _setmode(fd, _O_BINARY);
@@ -157,4 +238,9 @@ bool console_of_its_own() {
 
 int close_descriptor(int fd) {
     return _close(fd) == 0 ? 0 : errno;
+}
+
+// Windows has no manual pages: the guide is README.txt, beside the exe.
+bool has_manual_pages() {
+    return false;
 }

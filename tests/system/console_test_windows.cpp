@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,6 +118,8 @@ const std::wstring BOARD = L"ligne 01 : |||    3 allum.\n";
 const std::wstring LAST = L"ligne 01 : |    1 allum.\n";
 const std::wstring MULLER = L"M\u00fcller \u00fc";
 const std::wstring ELOISE = L"\u00c9lo\u00efse \u00e9";
+// None of whose letters but the Latin ones are in code page 437.
+const std::wstring LUKASZ = L"\u0141ukasz \u6771\u4eac \u20ac";
 
 std::wstring name_prompt(int player) {
     return L"Donnez le nom du joueur " + std::to_wstring(player) +
@@ -130,14 +133,30 @@ std::wstring question(const std::wstring &board, const std::wstring &name,
 }
 
 // Two people on one row of 3, in a console that the test shares with the
-// game: every screen stands alone at the top, names as typed.
-TEST(Console, ClearsBeforeEachQuestionAndShowsNamesAsTyped) {
+// game: every screen stands alone at the top, names as typed, in the
+// console's code page or out of it.
+struct Names {
+    UINT code_page;
+    std::wstring first;
+    std::wstring second;
+};
+
+void PrintTo(const Names &names, std::ostream *os) {
+    *os << "code page " << names.code_page;
+}
+
+class Console : public testing::TestWithParam<Names> {};
+
+TEST_P(Console, ClearsBeforeEachQuestionAndShowsNamesAsTyped) {
+    const Names &names = GetParam();
     FreeConsole();
     AllocConsole();
     const HANDLE in = open_console(L"CONIN$", true);
     const HANDLE out = open_console(L"CONOUT$", true);
     if (!has_screen(out))
         GTEST_SKIP() << "the console has no screen: wine needs a display";
+    SetConsoleCP(names.code_page);
+    SetConsoleOutputCP(names.code_page);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -149,23 +168,24 @@ TEST(Console, ClearsBeforeEachQuestionAndShowsNamesAsTyped) {
 
     // What is typed stays on the screen, after the prompt, until it clears.
     ASSERT_EQ(await(out, name_prompt(1)), name_prompt(1));
-    type(in, MULLER);
+    type(in, names.first);
     ASSERT_EQ(await(out, name_prompt(2)), name_prompt(2));
-    type(in, ELOISE);
+    type(in, names.second);
     const std::wstring row = L"Tu veux retirer dans quelle ligne ?";
-    ASSERT_EQ(await(out, question(BOARD, MULLER, row)),
-              question(BOARD, MULLER, row));
+    ASSERT_EQ(await(out, question(BOARD, names.first, row)),
+              question(BOARD, names.first, row));
     type(in, L"1");
     const std::wstring count = L"Retirer combien sur la ligne 1 ?";
-    ASSERT_EQ(await(out, question(BOARD, MULLER, count)),
-              question(BOARD, MULLER, count));
+    ASSERT_EQ(await(out, question(BOARD, names.first, count)),
+              question(BOARD, names.first, count));
     type(in, L"2");
-    ASSERT_EQ(await(out, question(LAST, ELOISE, row)),
-              question(LAST, ELOISE, row));
+    ASSERT_EQ(await(out, question(LAST, names.second, row)),
+              question(LAST, names.second, row));
     type(in, L"1");
     type(in, L"1");
-    const std::wstring end =
-        L"\n" + MULLER + L" a gagne\nPar consequent " + ELOISE + L" a perdu\n";
+    const std::wstring end = L"\n" + names.first +
+                             L" a gagne\nPar consequent " + names.second +
+                             L" a perdu\n";
     ASSERT_EQ(await(out, end), end);
     EXPECT_EQ(game.exit_code(), 0u);
     // Nothing of a clearing sequence was shown, in any row.
@@ -175,10 +195,18 @@ TEST(Console, ClearsBeforeEachQuestionAndShowsNamesAsTyped) {
     FreeConsole();
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Names, Console,
+    testing::Values(Names{.code_page = 850, .first = MULLER, .second = ELOISE},
+                    Names{.code_page = 437, .first = LUKASZ, .second = MULLER}),
+    [](const testing::TestParamInfo<Names> &info) {
+        return "CodePage" + std::to_string(info.param.code_page);
+    });
+
 // Started in a console of its own, as a double click starts it, the game
 // keeps the window open at the end until Enter. The test looks in only
 // while it types or reads, so that the game is alone when it ends.
-TEST(Console, KeepsAWindowOfItsOwnOpenUntilEnter) {
+TEST(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
     FreeConsole();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -202,10 +230,12 @@ TEST(Console, KeepsAWindowOfItsOwnOpenUntilEnter) {
     const std::wstring count = L"Retirer combien sur la ligne 1 ?";
     ASSERT_EQ(await(out, question(LAST, L"A", count)),
               question(LAST, L"A", count));
-    type(in, L"1");
-    CloseHandle(in);
+    // The last answer is typed once the test has left the console, through
+    // the handle it kept, so that the game ends alone in it.
     CloseHandle(out);
     FreeConsole();
+    type(in, L"1");
+    CloseHandle(in);
 
     ASSERT_EQ(WaitForSingleObject(game.process.hProcess, 500),
               static_cast<DWORD>(WAIT_TIMEOUT))

@@ -67,4 +67,9 @@ inline const std::string HELP =
     "  --version   shows the version\n"
     "\n"
     "Each answer is a line; the end of input leaves the game. The texts of\n"
+#ifdef _WIN32
+    // Windows has no manual pages; the guide is beside the program.
+    "the game are French. The guide: README.txt, beside matches.exe\n";
+#else
     "the game are French. The manual: man 6 matches\n";
+#endif
