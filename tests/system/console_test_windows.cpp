@@ -203,6 +203,31 @@ INSTANTIATE_TEST_SUITE_P(
         return "CodePage" + std::to_string(info.param.code_page);
     });
 
+// Ctrl-Z, then Enter, at the console ends the input, whatever was read
+// before it: the game leaves at once, with status 0.
+TEST(ConsoleInput, CtrlZThenEnterEndsTheInput) {
+    FreeConsole();
+    AllocConsole();
+    const HANDLE in = open_console(L"CONIN$", true);
+    const HANDLE out = open_console(L"CONOUT$", true);
+    if (!has_screen(out))
+        GTEST_SKIP() << "the console has no screen: wine needs a display";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = out;
+    const Game game{start("-c 3", 0, &startup)};
+    ASSERT_NE(game.process.hProcess, nullptr);
+    ASSERT_EQ(await(out, name_prompt(1)), name_prompt(1));
+    type(in, LUKASZ);
+    ASSERT_EQ(await(out, name_prompt(2)), name_prompt(2));
+    type(in, L"\x1a");
+    EXPECT_EQ(game.exit_code(), 0u);
+    FreeConsole();
+}
+
 // Started in a console of its own, as a double click starts it, the game
 // keeps the window open at the end until Enter. The test looks in only
 // while it types or reads, so that the game is alone when it ends.
