@@ -97,6 +97,29 @@ PROCESS_INFORMATION start(const std::string &args, DWORD flags,
     return process;
 }
 
+// A console of the test's own, which the game it starts there shares, its
+// standard input and output both.
+struct Shared {
+    HANDLE in;
+    HANDLE out;
+};
+
+Shared share_console() {
+    FreeConsole();
+    AllocConsole();
+    return {open_console(L"CONIN$", true), open_console(L"CONOUT$", true)};
+}
+
+PROCESS_INFORMATION start_in(const Shared &console, const std::string &args) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = console.in;
+    startup.hStdOutput = console.out;
+    startup.hStdError = console.out;
+    return start(args, 0, &startup);
+}
+
 // The game started, ended with the test: a test that fails half-way does
 // not leave it waiting for what will not be typed.
 struct Game {
@@ -149,21 +172,12 @@ class Console : public testing::TestWithParam<Names> {};
 
 TEST_P(Console, ClearsBeforeEachQuestionAndShowsNamesAsTyped) {
     const Names &names = GetParam();
-    FreeConsole();
-    AllocConsole();
-    const HANDLE in = open_console(L"CONIN$", true);
-    const HANDLE out = open_console(L"CONOUT$", true);
+    const auto [in, out] = share_console();
     if (!has_screen(out))
         GTEST_SKIP() << "the console has no screen: wine needs a display";
     SetConsoleCP(names.code_page);
     SetConsoleOutputCP(names.code_page);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = out;
-    const Game game{start("-c 3", 0, &startup)};
+    const Game game{start_in({in, out}, "-c 3")};
     ASSERT_NE(game.process.hProcess, nullptr);
 
     // What is typed stays on the screen, after the prompt, until it clears.
@@ -206,19 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Ctrl-Z, then Enter, at the console ends the input, whatever was read
 // before it: the game leaves at once, with status 0.
 TEST(ConsoleInput, CtrlZThenEnterEndsTheInput) {
-    FreeConsole();
-    AllocConsole();
-    const HANDLE in = open_console(L"CONIN$", true);
-    const HANDLE out = open_console(L"CONOUT$", true);
+    const auto [in, out] = share_console();
     if (!has_screen(out))
         GTEST_SKIP() << "the console has no screen: wine needs a display";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = out;
-    const Game game{start("-c 3", 0, &startup)};
+    const Game game{start_in({in, out}, "-c 3")};
     ASSERT_NE(game.process.hProcess, nullptr);
     ASSERT_EQ(await(out, name_prompt(1)), name_prompt(1));
     type(in, LUKASZ);
