@@ -66,21 +66,21 @@ long read_console_byte(HANDLE console, char *c) {
     static Typed typed;
     while (typed.taken == typed.size) {
         wchar_t wide[READ_CHARS + 1];
-        DWORD count = 0;
-        if (typed.held != 0)
-            wide[count++] = typed.held;
-        typed.held = 0;
+        DWORD count = typed.held != 0 ? 1 : 0;
+        wide[0] = typed.held;
         DWORD got = 0;
         if (!ReadConsoleW(console, wide + count, READ_CHARS, &got, nullptr)) {
             errno = EIO;
             return -1;
         }
         // Nothing read in line mode: Ctrl-C, whose handler ends the
-        // program, or Ctrl-Break; the console is read again.
+        // program, or Ctrl-Break; the console is read again, and a held
+        // high surrogate still waits.
         if (got == 0) {
             Sleep(10);
             continue;
         }
+        typed.held = 0;
         count += got;
         if (count > 1 && IS_HIGH_SURROGATE(wide[count - 1]))
             typed.held = wide[--count];
