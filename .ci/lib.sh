@@ -26,3 +26,27 @@ smoke() {
 project_version() {
     sed -n 's/^project(matches VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 }
+
+# Runs "JOB NAME" for each name side by side, each into LOGS/NAME.log, then
+# takes them in order: for one that passed it calls "JOB_passed NAME LOG",
+# for one that failed it shows the end of its log. Fails where any failed.
+side_by_side() { # logs job name...
+    local logs=$1 job=$2 name k failed=0
+    shift 2
+    local names=("$@") pids=()
+    for name in "${names[@]}"; do
+        "$job" "$name" >"$logs/$name.log" 2>&1 &
+        pids+=($!)
+    done
+    for k in "${!names[@]}"; do
+        name=${names[k]}
+        if wait "${pids[k]}"; then
+            "${job}_passed" "$name" "$logs/$name.log"
+        else
+            tail -n 60 "$logs/$name.log"
+            echo "$job $name failed" >&2
+            failed=1
+        fi
+    done
+    return "$failed"
+}
