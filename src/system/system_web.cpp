@@ -15,7 +15,11 @@ EM_ASYNC_JS(int, page_write, (int fd, const char *buf, int size), {
     return await Module.matchesWrite(fd, HEAPU8.slice(buf, buf + size));
 });
 
-// A byte, or -1 at the end of input.
+// A byte, or -1 at the end of input. A byte already typed is taken at
+// once, without the round trip through the page's event loop, so that a
+// long paste is read at the speed of a copy; -2 says that nothing is typed
+// yet, and the read waits.
+EM_JS(int, page_take, (), { return Module.matchesTake(); });
 EM_ASYNC_JS(int, page_read, (), { return await Module.matchesRead(); });
 
 } // namespace
@@ -26,7 +30,9 @@ long write_some(int fd, const char *buf, std::size_t size) {
 }
 
 long read_byte(int, char *c) {
-    const int byte = page_read();
+    int byte = page_take();
+    if (byte == -2)
+        byte = page_read();
     if (byte < 0)
         return 0;
     *c = static_cast<char>(byte);
