@@ -1,7 +1,8 @@
 # The web build: the program compiled to WebAssembly, matches.js and
 # matches.wasm, and beside them a page folder, build-web/page, that any
 # static host serves as it is: the page, the terminal (xterm.js, pinned by
-# web/package-lock.json and installed with npm ci) and the licences.
+# web/package-lock.json and installed with npm ci), the licences, the icon,
+# the manifest and the service worker that keeps it all for offline play.
 set_target_properties(matches PROPERTIES SUFFIX .js)
 target_link_options(matches PRIVATE
     # Reads and writes wait on the page's promises.
@@ -28,6 +29,10 @@ add_custom_command(OUTPUT ${xterm}/lib/xterm.js
     COMMENT "npm ci: the terminal of the page"
     VERBATIM)
 
+# The page's icon is the program's: its 256 px image, and the icon itself.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(icon ${PROJECT_SOURCE_DIR}/src/main/matches.ico)
+
 set(page ${CMAKE_CURRENT_BINARY_DIR}/page)
 add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page}/xterm
@@ -35,6 +40,8 @@ add_custom_target(web_page ALL
             ${PROJECT_SOURCE_DIR}/web/index.html
             ${PROJECT_SOURCE_DIR}/web/page.js
             ${PROJECT_SOURCE_DIR}/web/page.css
+            ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+            ${icon}
             $<TARGET_FILE:matches>
             $<TARGET_FILE_DIR:matches>/matches.wasm
             ${page}
@@ -43,7 +50,14 @@ add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/lib/xterm.js
             ${xterm}/css/xterm.css ${page}/xterm
     COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/LICENSE ${page}/xterm/LICENSE.txt
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/icon.py ${icon}
+            ${page}/matches.png
+    # Last, since it names every other file and their digest.
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${page}
+            -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js.in
+            -P ${PROJECT_SOURCE_DIR}/cmake/web-cache.cmake
     DEPENDS matches ${xterm}/lib/xterm.js web/index.html web/page.js
-            web/page.css
+            web/page.css web/manifest.webmanifest web/icon.py
+            web/service-worker.js.in cmake/web-cache.cmake ${icon}
     COMMENT "The page folder: ${page}"
     VERBATIM)

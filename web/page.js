@@ -1,104 +1,558 @@
 // The page is the game's console: a terminal of 80 by 24 that shows what
-// the program writes and echoes what is typed, a line at a time, as a
+// the program writes and edits what is typed a line at a time, as a
 // console in line mode does. The program itself is the one of the other
-// builds, compiled to WebAssembly; it reads and writes through the two
-// functions below (src/system/system_web.cpp).
+// builds, compiled to WebAssembly; it reads and writes through the three
+// functions of each game below (src/system/system_web.cpp).
 'use strict';
 
 (() => {
+  const COLS = 80;
+  const ROWS = 24;
   const END_OF_INPUT = -1;
-  const CTRL_D = '\x04';
+  const NOTHING_YET = -2;
   const CTRL_Z = '\x1a';
+  // The terminal's font where the window has room, and the smallest it
+  // shrinks to in a narrow one; below that the terminal scrolls sideways.
+  const FONT_SIZE = 15;
+  const SMALLEST_FONT = 8;
+  // What a screen reader is given at a prompt: the end of the screen.
+  const SPOKEN_MOST = 4000;
+  // The end of standard error that the page keeps, for its tests.
+  const ERRORS_KEPT = 4096;
 
-  // The command line comes from the address, as typed: ?args=-r%203.
-  const typed = new URLSearchParams(location.search).get('args') || '';
-  const args = typed.split(/\s+/).filter((word) => word !== '');
-  document.getElementById('command').textContent =
-      ['matches', ...args].join(' ');
+  const $ = (id) => document.getElementById(id);
+  const status = $('status');
+  const problem = $('problem');
+  const spoken = $('spoken');
 
+  const say = (text) => {
+    problem.textContent = text;
+    problem.hidden = false;
+  };
+
+  // ---- The command line, split and quoted as a POSIX shell does, so that
+  // a line copied from a shell plays the same board. null: a quote is left
+  // open.
+  const BLANKS = ' \t\n';
+  function shellWords(line) {
+    const words = [];
+    let word = null;
+    const add = (text) => {
+      word = (word ?? '') + text;
+    };
+    for (let i = 0; i < line.length;) {
+      const c = line[i++];
+      if (BLANKS.includes(c)) {
+        if (word !== null) words.push(word);
+        word = null;
+      } else if (c === "'") {
+        const close = line.indexOf("'", i);
+        if (close < 0) return null;
+        add(line.slice(i, close));
+        i = close + 1;
+      } else if (c === '"') {
+        let text = '';
+        for (;;) {
+          if (i >= line.length) return null;
+          const d = line[i++];
+          if (d === '"') break;
+          if (d === '\\' && i < line.length && '$`"\\\n'.includes(line[i])) {
+            const escaped = line[i++];
+            if (escaped !== '\n') text += escaped;
+          } else {
+            text += d;
+          }
+        }
+        add(text);
+      } else if (c === '\\' && i < line.length) {
+        const escaped = line[i++];
+        if (escaped !== '\n') add(escaped);
+      } else {
+        add(c);
+      }
+    }
+    if (word !== null) words.push(word);
+    return words;
+  }
+  const shellQuote = (word) => (/^[A-Za-z0-9_@%+=:,./-]+$/.test(word) ?
+      word : `'${word.replaceAll("'", "'\\''")}'`);
+  const commandLine = (args) => ['matches', ...args].map(shellQuote).join(' ');
+  const typedArgs = () => new URLSearchParams(location.search).get('args') ?? '';
+  const addressOf = (args) => location.pathname + (args.length === 0 ? '' :
+      '?args=' + encodeURIComponent(args.map(shellQuote).join(' ')));
+
+  // ---- The terminal.
+  Terminal.strings.promptLabel = 'Réponse au jeu';
   const term = new Terminal({
-    cols: 80,
-    rows: 24,
+    cols: COLS,
+    rows: ROWS,
     convertEol: true,
     scrollback: 1000,
     fontFamily: 'monospace',
+    fontSize: FONT_SIZE,
   });
-  term.open(document.getElementById('terminal'));
-  term.focus();
+  const box = $('terminal');
+  term.open(box);
+  // Tab and Shift-Tab are the page's: they leave the terminal.
+  term.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
 
-  // What the program wrote on each descriptor, and whether it waits for
-  // a line: what a test of the page reads.
-  const written = {1: [], 2: []};
-  let waiting = false;
-  let exitStatus = null;
-
-  // What has been typed and sent, byte by byte, for the program to read.
-  const queue = [];
-  let reader = null;
-  const wake = () => {
-    if (reader !== null && queue.length > 0) {
-      const answer = reader;
-      reader = null;
-      waiting = false;
-      answer(queue.shift());
+  // The 80 columns stay, so that every screen is the one of the other
+  // builds; the font shrinks until they fit the width.
+  function fit() {
+    const room = box.parentElement.clientWidth;
+    const screen = box.querySelector('.xterm-screen');
+    const padding = box.offsetWidth - box.clientWidth +
+        parseFloat(getComputedStyle(box).paddingLeft) * 2;
+    let size = FONT_SIZE;
+    for (;;) {
+      if (term.options.fontSize !== size) term.options.fontSize = size;
+      if (size <= SMALLEST_FONT || screen.offsetWidth + padding <= room) break;
+      size = Math.max(SMALLEST_FONT, size - 0.5);
     }
-  };
-  const send = (bytes) => {
-    queue.push(...bytes);
-    wake();
-  };
+  }
+  fit();
+  window.addEventListener('resize', fit);
 
-  // The line being typed, a character at a time; Enter sends it.
+  // How many columns a character takes as the terminal draws it: xterm's
+  // own measure where it lends it, else the wide ranges of its tables.
+  const unicode = term._core && term._core.unicodeService;
+  const WIDE = /[\u1100-\u115f\u2329\u232a\u2e80-\u303e\u3040-\ua4cf\uac00-\ud7a3\uf900-\ufaff\ufe10-\ufe19\ufe30-\ufe6f\uff00-\uff60\uffe0-\uffe6\u{20000}-\u{2fffd}\u{30000}-\u{3fffd}]/u;
+  const widthOf = (character) => {
+    if (character === CTRL_Z) return 2;
+    if (unicode) return unicode.getStringCellWidth(character);
+    const base = character.replace(/[\p{M}\p{Cf}]/gu, '');
+    return base === '' ? 0 : WIDE.test(base) ? 2 : 1;
+  };
+  const segmenter = typeof Intl.Segmenter === 'function' ?
+      new Intl.Segmenter('fr', {granularity: 'grapheme'}) : null;
+  const charactersOf = (text) => (segmenter ?
+      Array.from(segmenter.segment(text), (part) => part.segment) :
+      text.match(/\P{M}\p{M}*|\p{M}+/gu) ?? []);
+  const shown = (characters) => characters.join('').replaceAll(CTRL_Z, '^Z');
+
+  // ---- The line being typed. Rows count from the row where the line
+  // starts; a column of COLS is the end of a full row, where the terminal
+  // holds its cursor until the next character comes.
+  const line = {
+    characters: [],
+    widths: [],
+    at: 0, // the cursor stands before this character
+    start: 0, // the column where the line starts
+    cursor: {row: 0, col: 0}, // where the terminal's cursor is
+    // The program wrote since the line was drawn: it is drawn again, after
+    // what was written, at its next change.
+    moved: false,
+  };
+  const draw = (text) => term.write(text);
+
+  // Where each character starts, and, at the line's length, where it ends.
+  function layout() {
+    const n = line.characters.length;
+    const rows = new Int32Array(n + 1);
+    const cols = new Int32Array(n + 1);
+    let row = 0;
+    let col = line.start;
+    for (let i = 0; i < n; ++i) {
+      if (col + line.widths[i] > COLS) {
+        row += 1;
+        col = 0;
+      }
+      rows[i] = row;
+      cols[i] = col;
+      col += line.widths[i];
+    }
+    rows[n] = row;
+    cols[n] = col;
+    return {rows, cols};
+  }
+
+  function goTo(row, col) {
+    const down = row - line.cursor.row;
+    draw((down < 0 ? `\x1b[${-down}A` : down > 0 ? `\x1b[${down}B` : '') +
+         `\x1b[${col + 1}G`);
+    line.cursor = {row, col};
+  }
+
+  // Puts the terminal's cursor where the first k characters end, ready to
+  // draw the rest.
+  function goToEndOf(k, places) {
+    const row = k === 0 ? 0 : places.rows[k - 1];
+    const col = k === 0 ? line.start : places.cols[k - 1] + line.widths[k - 1];
+    if (line.cursor.row === row && line.cursor.col === col) return;
+    // The end of a full row: what follows is drawn from the next one.
+    if (col === COLS) goTo(row + 1, 0);
+    else goTo(row, col);
+  }
+
+  function showCursor(places) {
+    const n = line.characters.length;
+    if (line.at < n) {
+      goTo(places.rows[line.at], places.cols[line.at]);
+      return;
+    }
+    const row = places.rows[n];
+    const col = places.cols[n];
+    if (line.cursor.row === row && line.cursor.col === col) return;
+    if (col < COLS) {
+      goTo(row, col);
+      return;
+    }
+    // Only drawing the last character leaves the cursor at a full row's end.
+    goTo(places.rows[n - 1], places.cols[n - 1]);
+    draw(shown([line.characters[n - 1]]));
+    line.cursor = {row, col};
+  }
+
+  // Draws the line from its k-th character on, and puts the cursor back.
+  function drawFrom(k, old) {
+    const n = line.characters.length;
+    if (line.moved) {
+      line.moved = false;
+      line.cursor = {row: 0, col: line.start};
+      k = 0;
+    } else {
+      goToEndOf(k, old);
+      if (line.cursor.col < COLS) draw('\x1b[J');
+    }
+    draw(shown(line.characters.slice(k)));
+    const places = layout();
+    line.cursor = {row: places.rows[n], col: places.cols[n]};
+    showCursor(places);
+  }
+
+  // Replaces count characters at k with text, which joins the character
+  // before it where they make one (a letter and its accent).
+  function change(k, count, text) {
+    const old = layout();
+    let from = k;
+    let joined = text;
+    if (text !== '' && k > 0) {
+      from = k - 1;
+      joined = line.characters[from] + text;
+    }
+    const fresh = [];
+    const widths = [];
+    for (const character of charactersOf(joined)) {
+      const width = widthOf(character);
+      if (width > 0) {
+        fresh.push(character);
+        widths.push(width);
+      }
+    }
+    const to = k + count;
+    line.characters =
+        line.characters.slice(0, from).concat(fresh, line.characters.slice(to));
+    line.widths = line.widths.slice(0, from).concat(widths, line.widths.slice(to));
+    line.at = from + fresh.length;
+    if (game && game.writing) {
+      line.moved = true;
+      return;
+    }
+    drawFrom(from, old);
+  }
+
+  function moveTo(k) {
+    line.at = Math.max(0, Math.min(k, line.characters.length));
+    if (game && game.writing) return;
+    if (line.moved) drawFrom(0, null);
+    else showCursor(layout());
+  }
+
+  // The line leaves the editor: the cursor goes to its end, after it the
+  // next line starts. after: what ends it on the screen.
+  function leave(after) {
+    const text = line.characters.join('');
+    if (game && game.writing) {
+      game.echo += shown(line.characters) + after;
+    } else {
+      moveTo(line.characters.length);
+      draw(after);
+    }
+    clearLine(after === '' ? layout().cols[line.characters.length] : 0);
+    return text;
+  }
+
+  function clearLine(start) {
+    line.characters = [];
+    line.widths = [];
+    line.at = 0;
+    line.start = start;
+    line.cursor = {row: 0, col: start};
+    line.moved = false;
+  }
+
+  // The program wrote and the terminal has drawn it: the next line starts
+  // where the writing stopped.
+  function written() {
+    // A line typed meanwhile is drawn now; one drawn before, at its next
+    // change.
+    let redraw = line.moved;
+    if (game.echo !== '') {
+      draw(game.echo);
+      redraw = redraw || game.echo.endsWith('\n');
+      line.start = game.echo.endsWith('\n') ? 0 : line.start;
+      game.echo = '';
+    } else {
+      line.start = term.buffer.active.cursorX;
+    }
+    line.cursor = {row: 0, col: line.start};
+    line.moved = line.characters.length > 0;
+    if (line.moved && redraw) drawFrom(0, null);
+  }
+
   const encoder = new TextEncoder();
-  let line = [];
-  const shownWidth = (c) => (c === CTRL_Z ? 2 : 1);
+  const enter = () => game && game.send(encoder.encode(leave('\r\n') + '\n'));
+  // As at a terminal: the line so far, or the end of input.
+  function endOfInput() {
+    if (!game || game.over) return;
+    if (line.characters.length > 0) game.send(encoder.encode(leave('')));
+    else game.send(null);
+  }
+
+  const KEYS = {
+    '\x1b[D': () => moveTo(line.at - 1),
+    '\x1b[C': () => moveTo(line.at + 1),
+    '\x1b[H': () => moveTo(0),
+    '\x1bOH': () => moveTo(0),
+    '\x1b[1~': () => moveTo(0),
+    '\x1b[F': () => moveTo(line.characters.length),
+    '\x1bOF': () => moveTo(line.characters.length),
+    '\x1b[4~': () => moveTo(line.characters.length),
+    '\x1b[3~': () => {
+      if (line.at < line.characters.length) change(line.at, 1, '');
+    },
+  };
+  const ESCAPE = /\x1b(?:\[[0-9;?]*[ -/]*[@-~]|O.|.)?/y;
+  const TEXT = /[^\x00-\x1f\x7f]+/y;
+
+  // What the terminal passes on: keys, typed text and pastes.
   term.onData((data) => {
-    for (const c of data) {
-      if (c === '\r') {
-        term.write('\r\n');
-        send([...encoder.encode(line.join('')), 10]);
-        line = [];
+    for (let i = 0; i < data.length;) {
+      const c = data[i];
+      if (c === '\x1b') {
+        ESCAPE.lastIndex = i;
+        const key = ESCAPE.exec(data)[0];
+        if (KEYS[key]) KEYS[key]();
+        i += key.length;
+        continue;
+      }
+      TEXT.lastIndex = i;
+      const text = TEXT.exec(data);
+      if (text) {
+        change(line.at, 0, text[0]);
+        i += text[0].length;
+        continue;
+      }
+      i += 1;
+      if (c === '\r' || c === '\n') {
+        enter();
       } else if (c === '\x7f' || c === '\b') {
-        if (line.length > 0) {
-          const width = shownWidth(line.pop());
-          term.write('\b'.repeat(width) + ' '.repeat(width) +
-                     '\b'.repeat(width));
-        }
-      } else if (c === CTRL_D) {
-        // As at a terminal: the line so far, or the end of input.
-        if (line.length > 0) {
-          send(encoder.encode(line.join('')));
-          line = [];
-        } else {
-          send([END_OF_INPUT]);
-        }
+        if (line.at > 0) change(line.at - 1, 1, '');
+      } else if (c === '\x04') {
+        endOfInput();
       } else if (c === CTRL_Z) {
-        line.push(c);
-        term.write('^Z');
-      } else if (c >= ' ') {
-        line.push(c);
-        term.write(c);
+        change(line.at, 0, CTRL_Z);
+      } else if (c === '\x03') {
+        interrupt();
       }
     }
   });
 
-  // The terminal takes each piece before the program writes the next, and
-  // the page draws and answers in between.
-  const matchesWrite = (fd, bytes) => new Promise((done) => {
-    (written[fd] || written[2]).push(bytes);
-    term.write(bytes, () => done(bytes.length));
-  });
-  const matchesRead = () => new Promise((answer) => {
-    reader = answer;
-    waiting = true;
-    wake();
-  });
+  // ---- What a screen reader is given: the screen since the last
+  // question, read out when the program asks again or ends. The bars of a
+  // row are left out, since its count follows them.
+  const CLEAR = '\x1b[H\x1b[2J\x1b[3J';
+  function listen(text) {
+    const cleared = text.lastIndexOf(CLEAR);
+    if (cleared >= 0) {
+      game.heard = '';
+      text = text.slice(cleared + CLEAR.length);
+    }
+    game.heard = (game.heard + text.replace(/\x1b\[[0-9;]*[A-Za-z]|\|+/g, ''))
+        .slice(-SPOKEN_MOST);
+  }
+  function speak() {
+    const text = game.heard.trim();
+    game.heard = '';
+    spoken.textContent = '';
+    if (text !== '') setTimeout(() => (spoken.textContent = text), 50);
+  }
 
-  const status = document.getElementById('status');
-  const ended = (code) => {
-    exitStatus = code;
-    status.textContent = `Fin du programme, statut ${code}`;
-  };
+  // ---- A running check of what the program wrote, for the tests, which
+  // keeps nothing of the bytes themselves.
+  const CRC_TABLE = new Uint32Array(256).map((_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c;
+  });
+  function crc32(crc, bytes) {
+    crc = ~crc;
+    for (let i = 0; i < bytes.length; ++i)
+      crc = CRC_TABLE[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
+    return ~crc >>> 0;
+  }
+
+  // ---- A game: one instance of the program, with what has been typed for
+  // it and what it waits on. Ctrl-C, "Nouvelle partie" and "Jouer" leave a
+  // game where it stands: its program is never woken again.
+  let game = null;
+  let compiled = null;
+  const program = () => (compiled ??= fetch('matches.wasm')
+      .then((response) => {
+        if (!response.ok) throw new Error(`matches.wasm : HTTP ${response.status}`);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => WebAssembly.compile(bytes))
+      .catch((error) => {
+        compiled = null;
+        throw error;
+      }));
+
+  function finish(state, text) {
+    game.over = true;
+    game.reader = null;
+    term.options.disableStdin = true;
+    status.textContent = text;
+    status.dataset.state = state;
+    term.scrollToBottom();
+  }
+
+  function failed(why, end) {
+    say(why);
+    if (game && !game.over) finish('failed', end);
+  }
+  const NOT_STARTED = "Partie terminée : le jeu n'a pas pu démarrer";
+
+  function interrupt() {
+    if (!game || game.over) return;
+    // While the program writes, ^C follows what it wrote.
+    if (game.writing) {
+      draw('^C\r\n');
+      clearLine(0);
+    } else {
+      leave('^C\r\n');
+    }
+    finish('interrupted', 'Partie interrompue (Ctrl-C)');
+    speak();
+  }
+
+  function play(args) {
+    if (game) {
+      game.over = true;
+      game.reader = null;
+    }
+    term.reset();
+    clearLine(0);
+    problem.hidden = true;
+    term.options.disableStdin = false;
+    status.textContent = 'Partie en cours';
+    status.dataset.state = 'playing';
+    $('command').textContent = commandLine(args);
+    showInForm(args);
+
+    const me = {
+      over: false,
+      writing: false,
+      echo: '',
+      reader: null,
+      typed: [], // what was sent and is not read yet; null, the end of input
+      taken: 0,
+      heard: '',
+      decoder: new TextDecoder(),
+      output: {length: 0, crc32: 0},
+      errors: [],
+      exitStatus: null,
+      send(bytes) {
+        this.typed.push(bytes);
+        if (this.reader) {
+          const answer = this.reader;
+          this.reader = null;
+          answer(this.take());
+        }
+      },
+      take() {
+        while (this.typed.length > 0) {
+          const bytes = this.typed[0];
+          if (bytes === null) {
+            this.typed.shift();
+            return END_OF_INPUT;
+          }
+          if (this.taken < bytes.length) return bytes[this.taken++];
+          this.typed.shift();
+          this.taken = 0;
+        }
+        return NOTHING_YET;
+      },
+    };
+    game = me;
+    const mine = (then) => (...args) => {
+      if (game === me && !me.over) then(...args);
+    };
+
+    const start = () => {
+      if (typeof WebAssembly !== 'object')
+        throw new Error('Ce navigateur ne sait pas faire tourner le jeu : il lui faut WebAssembly.');
+      if (typeof createMatches !== 'function')
+        throw new Error("Le jeu (matches.js) n'a pas pu être chargé.");
+      return createMatches({
+        thisProgram: 'matches',
+        instantiateWasm(imports, receive) {
+          program()
+              .then((module) => WebAssembly.instantiate(module, imports)
+                  .then((instance) => receive(instance, module)))
+              .catch(mine((error) => failed(loadProblem(error), NOT_STARTED)));
+          return {};
+        },
+        // The terminal takes each piece before the program writes the next,
+        // and the page draws and answers in between.
+        matchesWrite: (fd, bytes) => new Promise((done) => {
+          if (fd === 1) {
+            me.output.crc32 = crc32(me.output.crc32, bytes);
+            me.output.length += bytes.length;
+          } else {
+            me.errors = me.errors.concat(Array.from(bytes)).slice(-ERRORS_KEPT);
+          }
+          listen(me.decoder.decode(bytes, {stream: true}));
+          me.writing = true;
+          term.write(bytes, mine(() => {
+            me.writing = false;
+            written();
+            done(bytes.length);
+          }));
+        }),
+        matchesTake: () => me.take(),
+        matchesRead: () => new Promise((answer) => {
+          const byte = me.take();
+          if (byte !== NOTHING_YET) {
+            answer(byte);
+            return;
+          }
+          me.reader = mine(answer);
+          term.scrollToBottom();
+          speak();
+        }),
+        onExit: mine((code) => {
+          me.exitStatus = code;
+          finish(code === 0 ? 'ended' : 'error', code === 0 ? 'Partie terminée' :
+              `Partie terminée sur une erreur (statut ${code})`);
+          speak();
+        }),
+        onAbort: mine((what) => failed(`Le jeu s'est arrêté sur une erreur (${what}).`,
+                                      "Partie terminée : le jeu s'est arrêté net")),
+        print: () => {},
+        printErr: () => {},
+      }).then(mine((instance) => instance.callMain(args)));
+    };
+    Promise.resolve().then(start).catch(mine((error) => failed(error.message, NOT_STARTED)));
+  }
+
+  function loadProblem(error) {
+    if (location.protocol === 'file:')
+      return 'Ouverte depuis un fichier, la page ne peut pas charger le jeu : ' +
+          'le navigateur ne le permet pas. Servez son dossier par un serveur ' +
+          'web, par exemple « python3 -m http.server », et ouvrez son adresse.';
+    return `Le jeu n'a pas pu être chargé (${error.message}).`;
+  }
 
   // The end of the program leaves through an exception that nothing on
   // the page is to catch; it is not an error of the page's.
@@ -110,20 +564,60 @@
     if (isExit(event.error)) event.preventDefault();
   });
 
-  const bytesOf = (pieces) => {
-    const all = new Uint8Array(pieces.reduce((n, p) => n + p.length, 0));
-    let at = 0;
-    for (const piece of pieces) {
-      all.set(piece, at);
-      at += piece.length;
+  // ---- The form: it shows the board being played, and plays the one
+  // chosen; the program judges its numbers.
+  const form = $('board');
+  function showInForm(args) {
+    let option = '';
+    let numbers = '';
+    if (args[0] === '-r' || args[0] === '-c') {
+      option = args[0];
+      numbers = args.slice(1).join(' ');
     }
-    return all;
-  };
+    form.elements.option.value = option;
+    form.elements.numbers.value = numbers;
+  }
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const option = form.elements.option.value;
+    const numbers = form.elements.numbers.value.split(/\s+/).filter((w) => w !== '');
+    const args = option === '' ? [] : [option, ...numbers];
+    history.pushState(null, '', addressOf(args));
+    start();
+  });
+  $('again').addEventListener('click', () => {
+    start();
+  });
+  $('end-of-input').addEventListener('click', () => {
+    endOfInput();
+    term.focus();
+  });
+
+  // The game of the address.
+  function start() {
+    const args = shellWords(typedArgs());
+    if (args === null) {
+      if (game) game.over = true;
+      game = null;
+      term.reset();
+      term.options.disableStdin = true;
+      $('command').textContent = typedArgs();
+      say("La ligne de commande de l'adresse a un guillemet qui n'est pas " +
+          'refermé : la partie ne peut pas commencer.');
+      status.textContent = 'Partie non commencée';
+      status.dataset.state = 'refused';
+      return;
+    }
+    play(args);
+    term.focus();
+  }
+  window.addEventListener('popstate', start);
+
   window.matchesPage = {
-    output: () => Array.from(bytesOf(written[1])),
-    errors: () => Array.from(bytesOf(written[2])),
-    waiting: () => waiting,
-    exitStatus: () => exitStatus,
+    output: () => (game ? game.output : null),
+    errors: () => (game ? game.errors : []),
+    waiting: () => !!(game && game.reader),
+    exitStatus: () => (game ? game.exitStatus : null),
     screen: () => {
       const buffer = term.buffer.active;
       const rows = [];
@@ -133,28 +627,12 @@
       }
       return rows;
     },
+    atBottom: () => term.buffer.active.viewportY === term.buffer.active.baseY,
   };
 
-  document.getElementById('board').addEventListener('submit', (event) => {
-    event.preventDefault();
-    const form = event.target;
-    const option = form.elements.option.value;
-    const numbers = form.elements.numbers.value.trim();
-    const words = option === '' ? '' : `${option} ${numbers}`.trim();
-    location.search = words === '' ? '' : `?args=${encodeURIComponent(words)}`;
-  });
-  document.getElementById('again').addEventListener('click', () => {
-    location.reload();
-  });
+  start();
 
-  createMatches({
-    thisProgram: 'matches',
-    matchesWrite,
-    matchesRead,
-    onExit: ended,
-    print: () => {},
-    printErr: () => {},
-  }).then((program) => {
-    program.callMain(args);
-  });
+  // After one visit the page plays with no network.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
 })();
