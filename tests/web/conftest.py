@@ -1,0 +1,303 @@
+"""What the tests of the web page share: the page served on 127.0.0.1,
+Chromium on a desktop and on a phone, the page as a player uses it, and the
+Linux build in an 80x24 tmux pane to compare it with.
+
+    MATCHES_PAGE   the page folder (build-web/page)
+    MATCHES_LINUX  the Linux build (build/matches)
+    CHROMIUM       the browser (chromium on the PATH)
+"""
+
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import zlib
+
+import pytest
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PAGE = pathlib.Path(os.environ.get('MATCHES_PAGE', ROOT / 'build-web/page'))
+LINUX = os.path.realpath(os.environ.get('MATCHES_LINUX',
+                                        ROOT / 'build/matches'))
+AXE = PAGE.parent / 'npm/node_modules/axe-core/axe.min.js'
+
+CTRL_D = object()  # a step: Ctrl-D at the prompt
+WAIT = 10  # seconds for a screen to settle; a game takes milliseconds
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """A static host of a folder, which a test can stop."""
+
+    def __init__(self, folder):
+        handler = functools.partial(Quiet, directory=str(folder))
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def chromium(profile, size, phone=False):
+    options = Options()
+    options.binary_location = os.environ.get('CHROMIUM') or shutil.which(
+        'chromium')
+    for flag in ('--headless=new', '--disable-gpu', '--disable-quic',
+                 '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync',
+                 '--js-flags=--expose-gc', '--enable-precise-memory-info',
+                 f'--window-size={size[0]},{size[1]}',
+                 f'--user-data-dir={profile}'):
+        options.add_argument(flag)
+    if phone:
+        options.add_experimental_option('mobileEmulation', {
+            'deviceMetrics': {'width': size[0], 'height': size[1],
+                              'pixelRatio': 3, 'touch': True},
+            'userAgent': 'Mozilla/5.0 (Linux; Android 14; Pixel 8) '
+                         'AppleWebKit/537.36 (KHTML, like Gecko) '
+                         'Chrome/120.0 Mobile Safari/537.36'})
+    # Chromium will not start as root with its sandbox.
+    if hasattr(os, 'geteuid') and os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    return webdriver.Chrome(service=Service(shutil.which('chromedriver')),
+                            options=options)
+
+
+@pytest.fixture(scope='session')
+def server():
+    host = Server(PAGE)
+    yield host
+    host.stop()
+
+
+def _browser(size, phone=False):
+    profile = tempfile.mkdtemp(prefix='matches-chromium-')
+    driver = chromium(profile, size, phone)
+    return driver, profile
+
+
+@pytest.fixture(scope='session')
+def desktop_browser():
+    driver, profile = _browser((1280, 900))
+    yield driver
+    driver.quit()
+    shutil.rmtree(profile, ignore_errors=True)
+
+
+@pytest.fixture
+def desktop(desktop_browser):
+    desktop_browser.get_log('browser')  # what earlier tests left
+    return desktop_browser
+
+
+@pytest.fixture
+def phone():
+    driver, profile = _browser((390, 844), phone=True)
+    yield driver
+    driver.quit()
+    shutil.rmtree(profile, ignore_errors=True)
+
+
+@pytest.fixture
+def fresh_browser():
+    """A browser of its own, for a test that changes what it keeps."""
+    driver, profile = _browser((1280, 900))
+    yield driver
+    driver.quit()
+    shutil.rmtree(profile, ignore_errors=True)
+
+
+def trimmed(rows):
+    rows = [row.rstrip() for row in rows]
+    while rows and rows[-1] == '':
+        rows.pop()
+    return rows
+
+
+def address(base, args):
+    """The page's address for a command line, as words of a shell."""
+    if not args:
+        return base + 'index.html'
+    from urllib.parse import quote
+    return base + 'index.html?args=' + quote(args, safe='')
+
+
+class Tmux:
+    """The Linux build in a terminal of 80 by 24."""
+
+    def __init__(self, args):
+        self.socket = f'matches-web-{os.getpid()}-{time.monotonic_ns()}'
+        words = ' '.join(["'" + a.replace("'", "'\\''") + "'" for a in args])
+        command = f"exec -a matches '{LINUX}' {words}"
+        self.tmux(['new-session', '-d', '-x', '80', '-y', '24', '-s', 'game',
+                   f'bash -c "{command}"; sleep 600'])
+
+    def tmux(self, words):
+        return subprocess.run(['tmux', '-L', self.socket, '-f', '/dev/null']
+                              + words, check=True, capture_output=True,
+                              text=True).stdout
+
+    def screen(self):
+        return trimmed(self.tmux(['capture-pane', '-p', '-t', 'game'])
+                       .split('\n'))
+
+    def type(self, text, enter=True):
+        if text is CTRL_D:
+            self.tmux(['send-keys', '-t', 'game', 'C-d'])
+            return
+        if text:
+            self.tmux(['send-keys', '-t', 'game', '-l', text])
+        if enter:
+            self.tmux(['send-keys', '-t', 'game', 'Enter'])
+
+    def close(self):
+        subprocess.run(['tmux', '-L', self.socket, 'kill-server'],
+                       capture_output=True)
+
+
+@pytest.fixture
+def tmux():
+    panes = []
+
+    def start(args):
+        pane = Tmux(args)
+        panes.append(pane)
+        return pane
+    yield start
+    for pane in panes:
+        pane.close()
+
+
+class Page:
+    """The page as a player meets it: the terminal's keys, the screen, the
+    status beside it; and what its program wrote and reads, for the tests."""
+
+    def __init__(self, driver, url, settle=True):
+        self.driver = driver
+        driver.get(url)
+        if settle:
+            self.settle()
+
+    def call(self, what):
+        return self.driver.execute_script(f'return matchesPage.{what}();')
+
+    def ready(self):
+        return self.driver.execute_script(
+            'return typeof matchesPage === "object";')
+
+    def settle(self, wait=WAIT):
+        """Waits until the program waits for a line or has ended."""
+        end = time.monotonic() + wait
+        while time.monotonic() < end:
+            if self.ready() and (self.call('waiting') or
+                                 self.state() != 'playing'):
+                return
+            time.sleep(0.02)
+        raise AssertionError('the page neither asks nor ends: '
+                             + repr(self.status()))
+
+    def until(self, condition, what, wait=WAIT):
+        end = time.monotonic() + wait
+        while not condition():
+            if time.monotonic() > end:
+                raise AssertionError(f'never {what}')
+            time.sleep(0.02)
+
+    def element(self, css):
+        return self.driver.find_element(By.CSS_SELECTOR, css)
+
+    def keys(self):
+        return self.element('.xterm-helper-textarea')
+
+    def press(self, *keys):
+        """Keys into the terminal, with no Enter after them."""
+        self.keys().send_keys(*keys)
+
+    def ctrl(self, key):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys_to_element(
+            self.keys(), key).key_up(Keys.CONTROL).perform()
+
+    def paste(self, text):
+        """A paste into the terminal, as the browser hands it over."""
+        self.driver.execute_script(
+            'const data = new DataTransfer();'
+            'data.setData("text/plain", arguments[1]);'
+            'arguments[0].dispatchEvent(new ClipboardEvent("paste",'
+            ' {clipboardData: data, bubbles: true, cancelable: true}));',
+            self.keys(), text)
+
+    def answer(self, step):
+        """A step of a session: a line typed and Enter, or Ctrl-D; or keys
+        and Enter, as a tuple."""
+        if step is CTRL_D:
+            self.ctrl('d')
+        elif isinstance(step, tuple):
+            self.press(*step, Keys.ENTER)
+        else:
+            self.press(step + Keys.ENTER)
+        # The program has the line when it waits for the next, or ends.
+        time.sleep(0.05)
+        self.settle()
+
+    def screen(self):
+        return trimmed(self.call('screen'))
+
+    def status(self):
+        return self.element('#status').text
+
+    def state(self):
+        return self.element('#status').get_attribute('data-state')
+
+    def problem(self):
+        element = self.element('#problem')
+        return element.text if element.is_displayed() else ''
+
+    def console_errors(self):
+        return [entry for entry in self.driver.get_log('browser')
+                if entry['level'] == 'SEVERE']
+
+
+def same_screen(page, pane):
+    """Waits for the pane to show what the page shows; gives both."""
+    want = page.screen()
+    end = time.monotonic() + WAIT
+    got = pane.screen()
+    while got != want and time.monotonic() < end:
+        time.sleep(0.02)
+        got = pane.screen()
+    return want, got
+
+
+def linux_run(args, typed):
+    """The Linux build's output, errors and status for typed bytes."""
+    run = subprocess.run(['matches'] + args, executable=LINUX, input=typed,
+                         capture_output=True, timeout=120)
+    return run.stdout, run.stderr, run.returncode
+
+
+def same_bytes(page, args, typed):
+    """The page's program wrote what the Linux build writes, and ended the
+    same way."""
+    out, err, status = linux_run(args, typed)
+    assert page.call('output') == {'length': len(out),
+                                   'crc32': zlib.crc32(out)}
+    assert bytes(page.call('errors')) == err[-4096:]
+    assert page.call('exitStatus') == status

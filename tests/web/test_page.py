@@ -1,0 +1,378 @@
+"""The web page, played in headless Chromium as a person plays it: each
+answer typed into its terminal, each screen compared with the Linux build's
+in an 80x24 tmux pane at the same point, and what the page's program wrote
+compared with what the Linux build writes for the same input."""
+
+import shlex
+import time
+
+import pytest
+from selenium.webdriver.common.keys import Keys
+
+from conftest import (AXE, CTRL_D, LINUX, PAGE, Page, Server, address,
+                      linux_run, same_bytes, same_screen)
+
+
+class Edit:
+    """A step typed with keys that mend it: the keys for the page, and the
+    line that the Linux build is given."""
+
+    def __init__(self, keys, line):
+        self.keys, self.line = keys, line
+
+
+def typed_bytes(steps):
+    typed = b''
+    for step in steps:
+        if step is CTRL_D:
+            break
+        typed += (step.line if isinstance(step, Edit) else step).encode() + b'\n'
+    return typed
+
+
+def play(driver, base, tmux, args, steps):
+    """Plays a session in the page and in tmux, screen by screen."""
+    page = Page(driver, address(base, shlex.join(args)))
+    pane = tmux(args)
+    want, got = same_screen(page, pane)
+    assert want == got, 'the first screens differ'
+    for step in steps:
+        if isinstance(step, Edit):
+            page.answer(step.keys)
+            pane.type(step.line)
+        else:
+            page.answer(step)
+            pane.type(step)
+        want, got = same_screen(page, pane)
+        assert want == got, f'the screens differ after {step!r}'
+        # The prompt, or the end, is in sight.
+        assert page.call('atBottom')
+    same_bytes(page, args, typed_bytes(steps))
+    assert page.console_errors() == []
+    return page
+
+
+SESSIONS = {
+    'two computers on the default board': ([], ['*Un', '*Deux']),
+    'two people with a refused move': (
+        ['-r', '2'], ['Rouge', 'Bleu', '2', '5', '2', '1', '1', '1']),
+    'a person against the computer': (
+        ['-c', '1', '2', '3'], ['*Ordi', 'Moi', '3', '2', '1', '1']),
+    'a refused command line': (['-x'], []),
+    'a refused -r': (['-r'], []),
+    'an accented name': (['-c', '1'], ['Rosé', 'Éloïse', '1', '1']),
+    'a board taller than the screen, left with Ctrl-D': (
+        ['-r', '30'], ['A', 'B', CTRL_D]),
+    # Up and F1 type nothing; the arrows, Home, End, Delete and Backspace
+    # mend the line where the cursor stands.
+    'the cursor keys and Delete mend a name': (['-c', '1'], [
+        Edit(('Rxouge', Keys.UP, Keys.F1, Keys.LEFT * 4, Keys.BACKSPACE),
+             'Rouge'),
+        Edit(('BBlu', Keys.HOME, Keys.DELETE, Keys.END, Keys.LEFT, 'e',
+              Keys.RIGHT, 'e'), 'Bleue'),
+        '1', '1']),
+    # Backspace rubs out what a reader sees as one character.
+    'Backspace by character, wide or accented': (['-c', '1'], [
+        Edit(('日本', Keys.BACKSPACE, 'x'), '日x'),
+        Edit(('e\u0301', Keys.BACKSPACE, 'Z'), 'Z'),
+        '1', '1']),
+    # 39 wide characters fill the prompt's row to its last column; the
+    # 40th starts the next.
+    'a line of wide characters across the row end, mended': (['-c', '1'], [
+        Edit(('日' * 45, Keys.BACKSPACE * 6, 'ab', Keys.LEFT * 3, 'c',
+              Keys.HOME, '本'), '本' + '日' * 38 + 'c日ab'),
+        'B', '1', '1']),
+    'typing after the end is not taken': (['-c', '1'], ['*a', '*b']),
+}
+
+
+@pytest.mark.parametrize('name', SESSIONS)
+def test_session(desktop, server, tmux, name):
+    args, steps = SESSIONS[name]
+    page = play(desktop, server.url, tmux, args, steps)
+    if page.call('exitStatus') is not None:
+        before = page.screen()
+        page.press('abc')
+        time.sleep(0.2)
+        assert page.screen() == before
+
+
+def test_the_end_of_a_game_is_told(desktop, server):
+    page = Page(desktop, address(server.url, '-c 1'))
+    page.answer('*a')
+    page.answer('*b')
+    assert page.status() == 'Partie terminée'
+    page = Page(desktop, address(server.url, '-x'))
+    assert page.status() == 'Partie terminée sur une erreur (statut 1)'
+
+
+def test_a_paste_of_two_lines_gives_two_answers(desktop, server, tmux):
+    page = Page(desktop, address(server.url, '-c 1'))
+    pane = tmux(['-c', '1'])
+    page.paste('Rouge\nBleu\n')
+    # Both names taken: the first player is asked for a move.
+    page.until(lambda: 'Rouge' in page.screen(), 'two names')
+    page.settle()
+    pane.type('Rouge')
+    pane.type('Bleu')
+    want, got = same_screen(page, pane)
+    assert want == got
+
+
+def test_a_paste_of_a_megabyte(desktop, server):
+    name = 'x' * (1 << 20)
+    page = Page(desktop, address(server.url, '-c 1'))
+    page.paste(name + '\n')
+    page.until(lambda: page.screen()[:1] == ['Donnez le nom du joueur 2'],
+               'the second name asked', wait=60)
+    page.settle()
+    page.answer('B')
+    page.answer('1')
+    page.answer('1')
+    same_bytes(page, ['-c', '1'], (name + '\nB\n1\n1\n').encode())
+
+
+def test_tab_leaves_the_terminal_and_every_control_is_reached(desktop, server):
+    page = Page(desktop, address(server.url, '-c 1'))
+    active = lambda: desktop.switch_to.active_element
+    assert active() == page.keys()
+    page.press('Ro')
+    reached = []
+    for _ in range(12):
+        active().send_keys(Keys.TAB)
+        reached.append(active())
+        if reached[-1] == page.keys():
+            break
+    names = [e.get_attribute('id') or e.get_attribute('name') or e.text
+             or e.get_attribute('class') for e in reached]
+    assert reached[-1] == page.keys(), names
+    for control in ('end-of-input', 'Licence', 'licence du terminal', 'option',
+                    'numbers', 'Jouer', 'again'):
+        assert control in names
+    active().send_keys(Keys.SHIFT, Keys.TAB)
+    assert active().get_attribute('id') == 'again'
+    active().send_keys(Keys.TAB)
+    page.answer('uge')
+    page.answer('*b')
+    assert 'Rouge' in page.screen()
+
+
+def test_ctrl_c_stops_a_long_game_and_a_new_one_starts(desktop, server):
+    page = Page(desktop, address(server.url, '-r 999998'))
+    page.answer('*a')
+    page.press('*b' + Keys.ENTER)
+    time.sleep(1)
+    page.ctrl('c')
+    page.until(lambda: page.state() == 'interrupted', 'interrupted')
+    assert page.status() == 'Partie interrompue (Ctrl-C)'
+    written = page.call('output')['length']
+    time.sleep(0.5)
+    assert page.call('output')['length'] == written
+    assert page.screen()[-1].endswith('^C')
+    desktop.find_element('id', 'again').click()
+    page.settle()
+    assert page.screen()[0] == 'Donnez le nom du joueur 1'
+    assert page.status() == 'Partie en cours'
+
+
+def test_ctrl_c_at_a_prompt(desktop, server):
+    page = Page(desktop, address(server.url, ''))
+    page.press('ab')
+    page.ctrl('c')
+    page.until(lambda: page.state() == 'interrupted', 'interrupted')
+    assert page.screen()[-1] == '# ab^C'
+    assert page.call('exitStatus') is None
+
+
+def axe_violations(page):
+    page.driver.execute_script(AXE.read_text())
+    found = page.driver.execute_async_script(
+        'const done = arguments[arguments.length - 1];'
+        'axe.run(document).then((r) => done(r.violations.map('
+        '(v) => v.id + ": " + v.nodes.map((n) => n.html).join(" | "))));')
+    return found
+
+
+def test_axe_finds_nothing_at_load_at_a_prompt_and_at_the_end(desktop, server):
+    page = Page(desktop, address(server.url, '-c 1'))
+    assert axe_violations(page) == []
+    page.answer('Rouge')
+    assert axe_violations(page) == []
+    page.answer('*b')
+    page.answer('1')
+    page.answer('1')
+    assert page.call('exitStatus') == 0
+    assert axe_violations(page) == []
+
+
+def test_a_screen_reader_hears_the_board_the_question_and_the_end(desktop,
+                                                                    server):
+    page = Page(desktop, address(server.url, '-c 2'))
+    spoken = lambda: page.element('#spoken').get_attribute('textContent')
+    page.until(lambda: spoken().startswith('Donnez le nom du joueur 1'),
+               'the first question heard')
+    page.answer('Rouge')
+    page.answer('Bleu')
+    page.until(lambda: 'ligne 01 :     2 allum.' in spoken()
+               and spoken().endswith('Tu veux retirer dans quelle ligne ?\n#')
+               or spoken().endswith('?\n#'), 'the board heard')
+    page.answer('1')
+    page.answer('2')
+    page.until(lambda: 'Bleu a gagne' in spoken(), 'the end heard')
+    assert page.element('#status').get_attribute('role') == 'status'
+    assert page.keys().get_attribute('aria-label') == 'Réponse au jeu'
+
+
+def test_a_whole_game_on_a_phone(phone, server, tmux):
+    page = Page(phone, address(server.url, '-r 3'))
+    width = phone.execute_script('return document.documentElement.clientWidth')
+    assert width == 390
+    # A tap on the terminal brings the keyboard: its input has the focus.
+    phone.execute_script('document.activeElement.blur()')
+    page.element('#terminal .xterm-screen').click()
+    assert phone.switch_to.active_element == page.keys()
+    pane = tmux(['-r', '3'])
+    for name in ('Rouge', 'Bleu'):
+        page.answer(name)
+        pane.type(name)
+    phone.find_element('id', 'end-of-input').click()
+    page.settle()
+    pane.type(CTRL_D)
+    want, got = same_screen(page, pane)
+    assert want == got
+    same_bytes(page, ['-r', '3'], b'Rouge\nBleu\n')
+    assert phone.execute_script(
+        'return document.documentElement.scrollWidth') <= width
+    assert phone.switch_to.active_element == page.keys()
+
+
+def test_offline_after_one_visit(fresh_browser, tmp_path):
+    host = Server(PAGE)
+    page = Page(fresh_browser, host.url + 'index.html')
+    page.until(lambda: fresh_browser.execute_script(
+        'return !!navigator.serviceWorker.controller;'), 'kept for offline')
+    host.stop()
+    page = Page(fresh_browser, host.url + 'index.html')
+    page.answer('*a')
+    page.answer('*b')
+    assert page.call('exitStatus') == 0
+    fresh_browser.find_element('id', 'again').click()
+    page.settle()
+    assert page.screen()[0] == 'Donnez le nom du joueur 1'
+    page = Page(fresh_browser, address(host.url, '-r 3'))
+    assert page.element('#command').text == 'matches -r 3'
+
+
+def test_a_page_that_cannot_start_says_so(desktop, tmp_path):
+    page = Page(desktop, (PAGE / 'index.html').as_uri())
+    assert 'Ouverte depuis un fichier' in page.problem()
+    assert page.status() == "Partie terminée : le jeu n'a pas pu démarrer"
+    for name in PAGE.iterdir():
+        if name.name != 'matches.wasm' and name.is_file():
+            (tmp_path / name.name).write_bytes(name.read_bytes())
+    (tmp_path / 'xterm').mkdir()
+    for name in (PAGE / 'xterm').iterdir():
+        (tmp_path / 'xterm' / name.name).write_bytes(name.read_bytes())
+    host = Server(tmp_path)
+    try:
+        page = Page(desktop, host.url + 'index.html')
+        assert 'matches.wasm : HTTP 404' in page.problem()
+        assert page.state() == 'failed'
+    finally:
+        host.stop()
+
+
+def test_memory_stays_flat_over_a_long_game(desktop, server):
+    page = Page(desktop, address(server.url, '-r 999998'))
+    page.answer('*a')
+    page.press('*b' + Keys.ENTER)
+
+    def heap():
+        return desktop.execute_script(
+            'gc(); return performance.memory.usedJSHeapSize;')
+    time.sleep(5)
+    start = heap()
+    time.sleep(55)
+    grown = heap() - start
+    print(f'-- the heap: {start / 2**20:.1f} MB after 5 s, '
+          f'{grown / 2**20:+.1f} MB over the next 55 s')
+    assert page.state() == 'playing'
+    assert grown < 4 * 2**20
+
+
+def test_the_form_shows_the_board_played_and_plays_the_one_chosen(desktop,
+                                                                   server,
+                                                                   tmux):
+    page = Page(desktop, address(server.url, '-c 3 0 5 1'))
+    form = lambda: desktop.execute_script(
+        'const f = document.getElementById("board").elements;'
+        'return [f.option.value, f.numbers.value];')
+    assert form() == ['-c', '3 0 5 1']
+    labels = [e.text for e in desktop.find_elements('css selector',
+                                                    '#board label')]
+    assert labels[:3] == ['12 lignes', 'N lignes, de 1 à N allumettes',
+                          'les lignes données']
+    desktop.find_element('css selector', 'input[value="-r"]').click()
+    numbers = desktop.find_element('name', 'numbers')
+    numbers.clear()
+    numbers.send_keys('3' + Keys.ENTER)
+    page.settle()
+    assert desktop.current_url.endswith('index.html?args=-r%203')
+    assert form() == ['-r', '3']
+    page.answer('*a')
+    page.answer('*b')
+    same_bytes(page, ['-r', '3'], b'*a\n*b\n')
+    desktop.back()
+    page.settle()
+    assert form() == ['-c', '3 0 5 1']
+
+
+@pytest.mark.parametrize('line, args, shown', [
+    ('-c "3 5"', ['-c', '3 5'], "matches -c '3 5'"),
+    ("-c '3' '5'", ['-c', '3', '5'], 'matches -c 3 5'),
+    ('-c 3\\ 5', ['-c', '3 5'], "matches -c '3 5'"),
+    ('  -r   "3"  ', ['-r', '3'], 'matches -r 3'),
+    ('-c "" 1', ['-c', '', '1'], "matches -c '' 1"),
+    ("-c 1 \"it's\"", ['-c', '1', "it's"], "matches -c 1 'it'\\''s'"),
+])
+def test_the_address_is_split_as_a_shell_splits_it(desktop, server, line,
+                                                   args, shown):
+    page = Page(desktop, address(server.url, line))
+    page.answer('*a')
+    page.answer('*b')
+    assert page.element('#command').text == shown
+    same_bytes(page, args, b'*a\n*b\n')
+
+
+def test_an_unmatched_quote_is_refused(desktop, server):
+    page = Page(desktop, address(server.url, '-c "3 5'))
+    assert 'guillemet' in page.problem()
+    assert page.status() == 'Partie non commencée'
+    assert page.call('output') is None
+    assert page.screen() == []
+
+
+def test_a_long_game_while_the_page_answers(desktop, server, tmux):
+    """Two computers on 300 rows, while the page is asked again and again
+    whether it answers."""
+    page = Page(desktop, address(server.url, '-r 300'))
+    page.answer('*a')
+    page.press('*b' + Keys.ENTER)
+    began = time.monotonic()
+    slowest = 0.0
+    while page.call('exitStatus') is None:
+        asked = time.monotonic()
+        page.call('waiting')
+        slowest = max(slowest, time.monotonic() - asked)
+        assert time.monotonic() - began < 300, 'not over after 300 s'
+        time.sleep(0.05)
+    print(f'-- -r 300: {time.monotonic() - began:.1f} s, the page answered '
+          f'within {slowest * 1000:.0f} ms at the slowest')
+    assert slowest < 1.0
+    pane = tmux(['-r', '300'])
+    pane.type('*a')
+    pane.type('*b')
+    want, got = same_screen(page, pane)
+    assert want == got
+    assert page.call('atBottom')
+    same_bytes(page, ['-r', '300'], b'*a\n*b\n')
