@@ -11,6 +11,7 @@
   const END_OF_INPUT = -1;
   const NOTHING_YET = -2;
   const CTRL_Z = '\x1a';
+  const RESET = '\x1bc';
   // The terminal's font where the window has room, and the smallest it
   // shrinks to in a narrow one; below that the terminal scrolls sideways.
   const FONT_SIZE = 15;
@@ -361,13 +362,18 @@
   // ---- What a screen reader is given: the screen since the last
   // question, read out when the program asks again or ends. The bars of a
   // row are left out, since its count follows them.
-  const CLEAR = '\x1b[H\x1b[2J\x1b[3J';
-  function listen(text) {
-    const cleared = text.lastIndexOf(CLEAR);
-    if (cleared >= 0) {
+  // Only what follows the last clearing of the screen is heard, and of a
+  // long piece only its end: the rest is never decoded.
+  const ESC = 0x1b;
+  function listen(bytes) {
+    let from = Math.max(0, bytes.length - SPOKEN_MOST * 4);
+    const cleared = bytes.lastIndexOf(ESC);
+    if (from > 0 || cleared >= 0) {
       game.heard = '';
-      text = text.slice(cleared + CLEAR.length);
+      game.decoder = new TextDecoder();
+      from = Math.max(from, cleared);
     }
+    const text = game.decoder.decode(bytes.subarray(from), {stream: true});
     game.heard = (game.heard + text.replace(/\x1b\[[0-9;]*[A-Za-z]|\|+/g, ''))
         .slice(-SPOKEN_MOST);
   }
@@ -379,17 +385,22 @@
   }
 
   // ---- A running check of what the program wrote, for the tests, which
-  // keeps nothing of the bytes themselves.
-  const CRC_TABLE = new Uint32Array(256).map((_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c;
-  });
-  function crc32(crc, bytes) {
-    crc = ~crc;
-    for (let i = 0; i < bytes.length; ++i)
-      crc = CRC_TABLE[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
-    return ~crc >>> 0;
+  // keeps nothing of the bytes themselves: Adler-32, the cheapest that
+  // Python's zlib also computes.
+  function adler32(sum, bytes) {
+    let a = sum & 0xffff;
+    let b = sum >>> 16;
+    for (let i = 0; i < bytes.length;) {
+      // As zlib does: the most bytes before b would pass 32 bits.
+      const end = Math.min(i + 5552, bytes.length);
+      for (; i < end; ++i) {
+        a += bytes[i];
+        b += a;
+      }
+      a %= 65521;
+      b %= 65521;
+    }
+    return (b * 65536 + a) >>> 0;
   }
 
   // ---- A game: one instance of the program, with what has been typed for
@@ -441,7 +452,8 @@
       game.over = true;
       game.reader = null;
     }
-    term.reset();
+    // Through the terminal's queue, after what an old game left in it.
+    term.write(RESET);
     clearLine(0);
     problem.hidden = true;
     term.options.disableStdin = false;
@@ -459,7 +471,7 @@
       taken: 0,
       heard: '',
       decoder: new TextDecoder(),
-      output: {length: 0, crc32: 0},
+      output: {length: 0, adler32: 1},
       errors: [],
       exitStatus: null,
       send(bytes) {
@@ -507,12 +519,12 @@
         // and the page draws and answers in between.
         matchesWrite: (fd, bytes) => new Promise((done) => {
           if (fd === 1) {
-            me.output.crc32 = crc32(me.output.crc32, bytes);
+            me.output.adler32 = adler32(me.output.adler32, bytes);
             me.output.length += bytes.length;
           } else {
             me.errors = me.errors.concat(Array.from(bytes)).slice(-ERRORS_KEPT);
           }
-          listen(me.decoder.decode(bytes, {stream: true}));
+          listen(bytes);
           me.writing = true;
           term.write(bytes, mine(() => {
             me.writing = false;
@@ -599,7 +611,7 @@
     if (args === null) {
       if (game) game.over = true;
       game = null;
-      term.reset();
+      term.write(RESET);
       term.options.disableStdin = true;
       $('command').textContent = typedArgs();
       say("La ligne de commande de l'adresse a un guillemet qui n'est pas " +

@@ -298,6 +298,6 @@ def same_bytes(page, args, typed):
     same way."""
     out, err, status = linux_run(args, typed)
     assert page.call('output') == {'length': len(out),
-                                   'crc32': zlib.crc32(out)}
+                                   'adler32': zlib.adler32(out)}
     assert bytes(page.call('errors')) == err[-4096:]
     assert page.call('exitStatus') == status
