@@ -16,7 +16,8 @@
   // shrinks to in a narrow one; below that the terminal scrolls sideways.
   const FONT_SIZE = 15;
   const SMALLEST_FONT = 8;
-  // What a screen reader is given at a prompt: the end of the screen.
+  // What a screen reader is given at a prompt, in bytes: the end of the
+  // screen.
   const SPOKEN_MOST = 4000;
   // The end of standard error that the page keeps, for its tests.
   const ERRORS_KEPT = 4096;
@@ -360,26 +361,25 @@
   });
 
   // ---- What a screen reader is given: the screen since the last
-  // question, read out when the program asks again or ends. The bars of a
-  // row are left out, since its count follows them.
-  // Only what follows the last clearing of the screen is heard, and of a
-  // long piece only its end: the rest is never decoded.
+  // question, read out when the program asks again or ends. Only the end
+  // of what follows the last clearing of the screen is kept, as bytes, and
+  // decoded only then; the bars of a row are left out, since its count
+  // follows them.
   const ESC = 0x1b;
   function listen(bytes) {
-    let from = Math.max(0, bytes.length - SPOKEN_MOST * 4);
     const cleared = bytes.lastIndexOf(ESC);
-    if (from > 0 || cleared >= 0) {
-      game.heard = '';
-      game.decoder = new TextDecoder();
-      from = Math.max(from, cleared);
-    }
-    const text = game.decoder.decode(bytes.subarray(from), {stream: true});
-    game.heard = (game.heard + text.replace(/\x1b\[[0-9;]*[A-Za-z]|\|+/g, ''))
-        .slice(-SPOKEN_MOST);
+    const kept = cleared >= 0 ? new Uint8Array(0) : game.heard;
+    const fresh = bytes.subarray(Math.max(cleared, bytes.length - SPOKEN_MOST, 0));
+    const all = new Uint8Array(Math.min(SPOKEN_MOST, kept.length + fresh.length));
+    const old = all.length - fresh.length;
+    all.set(kept.subarray(kept.length - old), 0);
+    all.set(fresh, old);
+    game.heard = all;
   }
   function speak() {
-    const text = game.heard.trim();
-    game.heard = '';
+    const text = new TextDecoder().decode(game.heard)
+        .replace(/^\ufffd+|\x1b\[[0-9;]*[A-Za-z]|\|+/g, '').trim();
+    game.heard = new Uint8Array(0);
     spoken.textContent = '';
     if (text !== '') setTimeout(() => (spoken.textContent = text), 50);
   }
@@ -469,8 +469,7 @@
       reader: null,
       typed: [], // what was sent and is not read yet; null, the end of input
       taken: 0,
-      heard: '',
-      decoder: new TextDecoder(),
+      heard: new Uint8Array(0),
       output: {length: 0, adler32: 1},
       errors: [],
       exitStatus: null,
