@@ -19,11 +19,12 @@ namespace {
 
 // The widest number a line holds, "-2147483648"; a row number may have a
 // zero before it as well.
-constexpr std::size_t INT_WIDTH =
+constexpr std::size_t NUMBER_CHARS =
     std::numeric_limits<std::int32_t>::digits10 + 2;
-constexpr std::size_t HEAD_MAX =
-    ROW_WORD.size() + 1 + INT_WIDTH + ROW_COLON.size();
-constexpr std::size_t TAIL_MAX = ROW_GAP.size() + INT_WIDTH + ROW_UNIT.size();
+constexpr std::size_t HEAD_MOST =
+    ROW_WORD.size() + 1 + NUMBER_CHARS + ROW_COLON.size();
+constexpr std::size_t TAIL_MOST =
+    ROW_GAP.size() + NUMBER_CHARS + ROW_UNIT.size();
 
 // A line is made in a block, and the block is copied whole into the output
 // buffer: a copy of constant size is a few stores, where a copy of the
@@ -33,9 +34,9 @@ constexpr std::size_t TAIL_MAX = ROW_GAP.size() + INT_WIDTH + ROW_UNIT.size();
 // smaller parts of it: the head, and the tail.
 constexpr std::size_t LINE_BLOCK = 48;
 constexpr std::size_t PART_BLOCK = 24;
-static_assert(HEAD_MAX + TAIL_MAX <= LINE_BLOCK);
-static_assert(HEAD_MAX <= PART_BLOCK && TAIL_MAX <= PART_BLOCK);
-static_assert(HEAD_MAX + PART_BLOCK <= LINE_BLOCK);
+static_assert(HEAD_MOST + TAIL_MOST <= LINE_BLOCK);
+static_assert(HEAD_MOST <= PART_BLOCK && TAIL_MOST <= PART_BLOCK);
+static_assert(HEAD_MOST + PART_BLOCK <= LINE_BLOCK);
 
 // All that a line may touch in the buffer, checked once per line, or once
 // for ten lines that draw_ten draws.
@@ -62,7 +63,7 @@ char *put(char *p, std::string_view text) {
 }
 
 char *put_int(char *p, std::int32_t value) {
-    return std::to_chars(p, p + INT_WIDTH, value).ptr;
+    return std::to_chars(p, p + NUMBER_CHARS, value).ptr;
 }
 
 // Where the last digit of the row number stands in a line.
@@ -72,7 +73,7 @@ std::size_t last_digit_at(const Line &line) {
 
 // Makes what follows the head, for a row of m matches.
 void set_matches(char *block, Line &line, std::int32_t m) {
-    char digits[INT_WIDTH];
+    char digits[NUMBER_CHARS];
     const std::string_view size(
         digits, static_cast<std::size_t>(put_int(digits, m) - digits));
     const std::size_t bars = m > 0 ? static_cast<std::size_t>(m) : 0;
