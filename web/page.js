@@ -612,7 +612,7 @@
       game = null;
       term.write(RESET);
       term.options.disableStdin = true;
-      $('command').textContent = typedArgs();
+      $('command').textContent = `matches ${typedArgs()}`;
       say("La ligne de commande de l'adresse a un guillemet qui n'est pas " +
           'refermé : la partie ne peut pas commencer.');
       status.textContent = 'Partie non commencée';
