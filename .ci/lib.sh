@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the stages of .ci/run share; each stage sources it.
 
 # Says when a stage starts, in seconds from the start of the whole run,
@@ -49,4 +50,13 @@ side_by_side() { # logs job name...
         fi
     done
     return "$failed"
+}
+
+# Stops a stage run alone before it starts, where it needs what an earlier
+# stage makes: "needs FILE WHAT" says which, and how to make it.
+needs() { # file what
+    if [ ! -e "$1" ]; then
+        echo "${0##*/} needs $1 first: $2" >&2
+        exit 1
+    fi
 }
