@@ -104,10 +104,11 @@ Line line_before_first(char *block) {
     return line;
 }
 
-// Counts up by one, in place, as a line-numbering tool does, the number
-// whose last digit is at last and before which stands a blank (the end of
-// ROW_WORD or of ROW_GAP); false when it was nines alone, now zeros, which
-// leaves the caller to put a one before them.
+// Counts up by one, in place, as a line-numbering tool does, a number
+// written in the block: last points at its last digit, and a blank stands
+// before its first (the end of ROW_WORD or of ROW_GAP). False when the
+// number was nines alone, now zeros: the caller then puts a one before
+// them.
 static_assert(ROW_WORD.back() == ' ' && ROW_GAP.back() == ' ');
 bool count_up_in_place(char *last) {
     while (*last == '9')
@@ -168,11 +169,8 @@ char *put_long_bars(char *p, const char *limit, std::size_t m) {
 // only a row whose bars are not in the block takes two such copies, around
 // its bars. That digit is the one byte that changes from line to line:
 // written into the block, it would have to reach memory before the copy
-// could read the block, and every line would wait for it. Measured with
-// every other trick on (Google Benchmark, medians of 5, three runs in
-// turn): a board of 1 to 1,000 draws in 9.14 to 9.16 us so, and in 9.74 to
-// 9.78 us with the digit written into the block; 1 to 10,000 in 475 to 478
-// us against 488 to 490 us.
+// could read the block, and every line would wait for it (bench/README.md
+// has the figures).
 char *show_row(char *p, const char *limit, const char *block,
                const Line &line) {
     if (static_cast<std::size_t>(limit - p) < LINE_ROOM)
@@ -227,7 +225,8 @@ void show_tab(const std::int32_t *tab) {
     char *p = out_cursor();
     const char *const limit = out_limit();
     for (const std::int32_t *row = tab;;) {
-        // A row as large as the one before is no end marker either.
+        // The end marker is never a row's size, so a row the size of the one
+        // before cannot be it, and only a new size is checked for it.
         if (*row != line.m) {
             if (*row == TAB_END)
                 break;

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Times games between two computers on the web page against a bare
+xterm.js page that writes the same bytes in the same 64 KiB pieces, each
+after the terminal has taken the one before; and gives the page's weight,
+gzipped, and the time to its first prompt, cold and from its cache.
+
+    usage: bench/web_vs_xterm.py [PAGE_FOLDER [LINUX_PROGRAM [RUNS]]]
+
+PAGE_FOLDER is build-web/page, LINUX_PROGRAM build/matches (for the bytes
+the bare page writes), RUNS 3. Runs headless Chromium, as tests/web does.
+"""
+
+import functools
+import gzip
+import http.server
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+BARE = '''<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>bare</title>
+<link rel="stylesheet" href="xterm/xterm.css"></head>
+<body><div id="terminal"></div><script src="xterm/xterm.js"></script>
+<script>
+const term = new Terminal({cols: 80, rows: 24, convertEol: true,
+                           scrollback: 1000, fontFamily: 'monospace',
+                           fontSize: 15});
+term.open(document.getElementById('terminal'));
+fetch(location.search.slice(1)).then((r) => r.arrayBuffer()).then((b) => {
+  const bytes = new Uint8Array(b);
+  window.go = () => {
+    const start = performance.now();
+    let at = 0;
+    const next = () => {
+      if (at >= bytes.length) {
+        window.took = (performance.now() - start) / 1000;
+        return;
+      }
+      const piece = bytes.slice(at, at + 65536);
+      at += piece.length;
+      term.write(piece, next);
+    };
+    next();
+  };
+});
+</script></body></html>
+'''
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def chromium(profile):
+    options = Options()
+    options.binary_location = shutil.which('chromium')
+    for flag in ('--headless=new', '--disable-gpu', '--no-first-run',
+                 '--disable-background-networking', '--window-size=1280,900',
+                 f'--user-data-dir={profile}'):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    return webdriver.Chrome(service=Service(shutil.which('chromedriver')),
+                            options=options)
+
+
+def poll(driver, script, every=0.01):
+    while True:
+        value = driver.execute_script(script)
+        if value is not None and value is not False:
+            return value
+        time.sleep(every)
+
+
+def game(driver, url, rows):
+    driver.get(f'{url}index.html?args=-r%20{rows}')
+    keys = driver.find_element(By.CSS_SELECTOR, '.xterm-helper-textarea')
+    poll(driver, 'return matchesPage.waiting();')
+    keys.send_keys('*a' + Keys.ENTER)
+    time.sleep(0.1)
+    poll(driver, 'return matchesPage.waiting();')
+    start = time.monotonic()
+    keys.send_keys('*b' + Keys.ENTER)
+    poll(driver, 'return matchesPage.exitStatus() !== null;')
+    return time.monotonic() - start
+
+
+def bare(driver, url, name):
+    driver.get(f'{url}bare.html?{name}')
+    poll(driver, 'return typeof window.go === "function";')
+    driver.execute_script('window.go();')
+    return poll(driver, 'return window.took ?? null;', every=0.05)
+
+
+def first_prompt(driver, url):
+    driver.get(url + 'index.html')
+    return poll(driver, 'return typeof matchesPage === "object" && '
+                'matchesPage.waiting() ? performance.now() : null;') / 1000
+
+
+def main():
+    page = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else 'build-web/page')
+    linux = sys.argv[2] if len(sys.argv) > 2 else 'build/matches'
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    work = pathlib.Path(tempfile.mkdtemp(prefix='matches-web-bench-'))
+    try:
+        shutil.copytree(page, work, dirs_exist_ok=True)
+        (work / 'bare.html').write_text(BARE)
+        weight = sum(len(gzip.compress(f.read_bytes(), 9))
+                     for f in page.rglob('*') if f.is_file())
+        print(f'the page, gzipped: {weight / 1024:.0f} KiB')
+        handler = functools.partial(Quiet, directory=str(work))
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f'http://127.0.0.1:{server.server_address[1]}/'
+        profile = tempfile.mkdtemp(prefix='matches-chromium-')
+        driver = chromium(profile)
+        try:
+            cold = first_prompt(driver, url)
+            time.sleep(1)  # the service worker keeps the files
+            warm = min(first_prompt(driver, url) for _ in range(3))
+            print(f'first prompt: {cold * 1000:.0f} ms cold, '
+                  f'{warm * 1000:.0f} ms from the cache')
+            for rows in (300, 1000):
+                name = f'out-{rows}.bin'
+                out = subprocess.run([linux, '-r', str(rows)],
+                                     input=b'*a\n*b\n', capture_output=True,
+                                     check=True).stdout
+                (work / name).write_bytes(out)
+                ratios = []
+                for _ in range(runs):
+                    g = game(driver, url, rows)
+                    b = bare(driver, url, name)
+                    ratios.append(g / b)
+                    print(f'-r {rows} ({len(out):,} bytes): the game '
+                          f'{g:.2f} s, bare xterm.js {b:.2f} s, '
+                          f'ratio {g / b:.2f}')
+                print(f'-r {rows}: ratios {min(ratios):.2f} – '
+                      f'{max(ratios):.2f}, median '
+                      f'{statistics.median(ratios):.2f}')
+        finally:
+            driver.quit()
+            server.shutdown()
+            shutil.rmtree(profile, ignore_errors=True)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    main()
