@@ -1,7 +1,7 @@
 #include "board/tab.hpp"
 
 #include "output/output.hpp"
-#include "output/texts.hpp"
+#include "texts/texts.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -8,8 +8,7 @@
 #include "input/read_line.hpp"
 #include "input/str_to_int.hpp"
 #include "output/output.hpp"
-#include "output/texts.hpp"
-#include "system/system.hpp"
+#include "texts/texts.hpp"
 
 #include <array>
 #include <cstddef>
@@ -47,13 +46,6 @@ void play_game(std::int32_t *tab) {
     }
     clear_console();
     announce_result(turn % 2, name);
-    // A window that closes with the game would take the announcement with
-    // it: it waits for Enter, or for the end of input.
-    if (console_of_its_own()) {
-        out_text(PRESS_ENTER);
-        out_flush();
-        (void)read_line(0);
-    }
     end_program(0);
 }
 

@@ -5,7 +5,8 @@
 
 #include "board/tab.hpp"
 #include "output/output.hpp"
-#include "output/texts.hpp"
+#include "system/system.hpp"
+#include "texts/texts.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -55,6 +56,11 @@ void put_usage(const char *program) {
     out_text(USAGE_HEAD);
     out_text(program);
     out_text(USAGE_TAIL);
+}
+
+// Where the player's guide is, as the system has it.
+std::string_view help_guide() {
+    return has_manual_pages() ? HELP_MANUAL : HELP_GUIDE;
 }
 
 [[noreturn]] void show_usage(const char *program) {

@@ -1,7 +1,7 @@
 #include "output/output.hpp"
 
-#include "output/texts.hpp"
 #include "system/system.hpp"
+#include "texts/texts.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,7 +22,7 @@ std::size_t out_len = 0;
 [[noreturn]] void leave(int status) {
     if (end_hook != nullptr)
         end_hook(status);
-    std::exit(status);
+    exit_process(status);
 }
 
 // Writes all of buf to fd; false when a write failed.
@@ -81,8 +81,6 @@ char *out_flush_from(char *end) {
     return out_buf;
 }
 
-// The sequence is written out whole, never cut by a flush, so that a
-// platform that carries it out another way meets it whole.
 void clear_console() {
     if (OUT_SIZE - out_len < CLEAR_SCREEN.size())
         out_flush();

@@ -1,6 +1,7 @@
 #include "system/system.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -52,11 +53,6 @@ bool is_console(int fd) {
     return fstat(fd, &st) == 0 && S_ISCHR(st.st_mode);
 }
 
-// A terminal outlives the programs it runs.
-bool console_of_its_own() {
-    return false;
-}
-
 int close_descriptor(int fd) {
     // After EINTR the descriptor is closed all the same, on Linux.
     return close(fd) == 0 || errno == EINTR ? 0 : errno;
@@ -64,4 +60,8 @@ int close_descriptor(int fd) {
 
 bool has_manual_pages() {
     return true;
+}
+
+void exit_process(int status) {
+    std::exit(status);
 }

@@ -1,5 +1,6 @@
 #include "system/system.hpp"
 
+#include <cstdlib>
 #include <emscripten.h>
 
 // The program on a web page: the page (web/page.js) is its console. A
@@ -44,10 +45,6 @@ bool is_console(int) {
     return true;
 }
 
-bool console_of_its_own() {
-    return false;
-}
-
 int close_descriptor(int) {
     return 0;
 }
@@ -55,4 +52,8 @@ int close_descriptor(int) {
 // The page shows the help of the game as Linux gives it.
 bool has_manual_pages() {
     return true;
+}
+
+void exit_process(int status) {
+    std::exit(status);
 }

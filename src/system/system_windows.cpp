@@ -1,7 +1,10 @@
 #include "system/system.hpp"
 
+#include "texts/texts.hpp"
+
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
@@ -61,9 +64,9 @@ struct Typed {
     std::size_t taken = 0;
     wchar_t held = 0;
 };
+Typed typed;
 
 long read_console_byte(HANDLE console, char *c) {
-    static Typed typed;
     while (typed.taken == typed.size) {
         wchar_t wide[READ_CHARS + 1];
         DWORD count = typed.held != 0 ? 1 : 0;
@@ -187,6 +190,41 @@ bool reader_gone(DWORD error) {
            error == ERROR_BROKEN_PIPE;
 }
 
+// A console window that lists this process alone was made for it, by a
+// double click or a shortcut, and bears the program's path or the
+// shortcut's name as its title: it closes when the program ends. Wine's
+// console in a Unix terminal has no title, and the terminal stays.
+bool console_of_its_own() {
+    DWORD processes[2];
+    wchar_t title[1024];
+    return console_out() != INVALID_HANDLE_VALUE &&
+           console_in() != INVALID_HANDLE_VALUE &&
+           GetConsoleProcessList(processes, 2) == 1 &&
+           GetConsoleTitleW(title, 1024) > 0;
+}
+
+// Keeps such a window until Enter, or the end of input, so that the
+// program's last words, an announcement or a failure, can be read.
+// Standard output may be closed by now: the words go to the console's own
+// screen.
+void hold_window() {
+    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    if (screen != INVALID_HANDLE_VALUE) {
+        (void)show_on_console(screen, PRESS_ENTER.data(), PRESS_ENTER.size());
+        CloseHandle(screen);
+    }
+    // What is left of a line typed before, such as the end of a line that
+    // a Ctrl-Z ended, is not the Enter asked for.
+    typed.taken = typed.size;
+    constexpr char CTRL_Z = 26;
+    char c = 0;
+    while (read_console_byte(console_in(), &c) == 1 && c != '\n' &&
+           c != CTRL_Z) {
+    }
+}
+
 } // namespace
 
 long write_some(int fd, const char *buf, std::size_t size) {
@@ -223,19 +261,6 @@ bool is_console(int fd) {
     return _isatty(fd) != 0;
 }
 
-// A console window that lists this process alone was made for it, by a
-// double click or a shortcut, and bears the program's path or the
-// shortcut's name as its title: it closes when the program ends. Wine's
-// console in a Unix terminal has no title, and the terminal stays.
-bool console_of_its_own() {
-    DWORD processes[2];
-    wchar_t title[1024];
-    return console_out() != INVALID_HANDLE_VALUE &&
-           console_of(0) != INVALID_HANDLE_VALUE &&
-           GetConsoleProcessList(processes, 2) == 1 &&
-           GetConsoleTitleW(title, 1024) > 0;
-}
-
 int close_descriptor(int fd) {
     return _close(fd) == 0 ? 0 : errno;
 }
@@ -243,4 +268,10 @@ int close_descriptor(int fd) {
 // Windows has no manual pages: the guide is README.txt, beside the exe.
 bool has_manual_pages() {
     return false;
+}
+
+void exit_process(int status) {
+    if (console_of_its_own())
+        hold_window();
+    std::exit(status);
 }

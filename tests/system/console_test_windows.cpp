@@ -2,6 +2,7 @@
 // typed as key events, and the screen is read back through the console's
 // API after each. Under wine the console is a window, which needs a
 // display (xvfb-run gives one); without it these tests are skipped.
+#include "support/cases.hpp"
 #include "support/processes/spawn.hpp"
 
 #include <gtest/gtest.h>
@@ -233,10 +234,31 @@ TEST(ConsoleInput, CtrlZThenEnterEndsTheInput) {
     FreeConsole();
 }
 
+// Waits for the console to show text at its end; gives what it shows.
+std::wstring await_end(HANDLE out, const std::wstring &end) {
+    std::wstring now;
+    for (int k = 0; k < 500; ++k) {
+        now = shown(screen(out));
+        if (now.ends_with(end))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return now;
+}
+
+// A game's last answer, and what the window then shows at its end.
+struct Ending {
+    std::wstring last;
+    std::wstring end;
+};
+SHOW_CASE(Ending, c.last == L"1" ? "1" : "Ctrl-Z")
+class ConsoleWindow : public testing::TestWithParam<Ending> {};
+
 // Started in a console of its own, as a double click starts it, the game
-// keeps the window open at the end until Enter. The test looks in only
-// while it types or reads, so that the game is alone when it ends.
-TEST(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
+// keeps the window open on every way out until Enter: after the
+// announcement, and after the end of input. The test looks in only while
+// it types or reads, so that the game is alone when it ends.
+TEST_P(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
     FreeConsole();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -264,7 +286,7 @@ TEST(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
     // the handle it kept, so that the game ends alone in it.
     CloseHandle(out);
     FreeConsole();
-    type(in, L"1");
+    type(in, GetParam().last);
     CloseHandle(in);
 
     ASSERT_EQ(WaitForSingleObject(game.process.hProcess, 500),
@@ -273,14 +295,25 @@ TEST(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
     ASSERT_TRUE(AttachConsole(game.process.dwProcessId));
     in = open_console(L"CONIN$", false);
     out = open_console(L"CONOUT$", false);
-    const std::wstring end = L"\nB a gagne\nPar consequent A a perdu\n\n"
-                             L"(Appuyez sur Entree pour fermer)\n";
-    ASSERT_EQ(await(out, end), end);
+    const std::wstring end = GetParam().end;
+    EXPECT_TRUE(await_end(out, end).ends_with(end));
     type(in, L"");
     CloseHandle(in);
     CloseHandle(out);
     FreeConsole();
     EXPECT_EQ(game.exit_code(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, ConsoleWindow,
+    testing::Values(Ending{.last = L"1",
+                           .end = L"\nB a gagne\nPar consequent A a perdu\n\n"
+                                  L"(Appuyez sur Entree pour fermer)\n"},
+                    Ending{.last = L"\x1a",
+                           .end = L"\n(Appuyez sur Entree pour fermer)\n"}),
+    [](const testing::TestParamInfo<Ending> &info) {
+        return info.param.last == L"1" ? std::string("AfterTheAnnouncement")
+                                       : std::string("AtTheEndOfInput");
+    });
 
 } // namespace

@@ -1,10 +1,10 @@
 // Every text the program shows, in the order a run shows them: the
 // command line's answers and refusals, the name prompts, the board, a
 // person's questions, the announcement, and the ways a run fails. The game
-// speaks French, the command line English.
+// speaks French, the command line English. The ground floor, below even
+// the system's: a text is the same on every platform, and a platform may
+// have words of its own to show.
 #pragma once
-
-#include "system/system.hpp"
 
 #include <string_view>
 
@@ -31,13 +31,11 @@ inline constexpr std::string_view HELP =
     "\n"
     "Each answer is a line; the end of input leaves the game. The texts of\n"
     "the game are French. ";
-// The help's last words: where the player's guide is, as the system has it.
+// The help's last words: where the player's guide is, in the manual
+// pages where the system has them, else beside the program.
 inline constexpr std::string_view HELP_MANUAL = "The manual: man 6 matches\n";
 inline constexpr std::string_view HELP_GUIDE =
     "The guide: README.txt, beside matches.exe\n";
-inline std::string_view help_guide() {
-    return has_manual_pages() ? HELP_MANUAL : HELP_GUIDE;
-}
 inline constexpr std::string_view VERSION = "matches " MATCHES_VERSION "\n";
 
 // The refusals of a command line, each alone on the cleared console.
@@ -81,8 +79,15 @@ inline constexpr std::string_view WON_HEAD = "\n";
 inline constexpr std::string_view WON = " a gagne\nPar consequent ";
 inline constexpr std::string_view LOST = " a perdu\n\n";
 
-// In a console window of the game's own, which closes as the game ends,
-// after the announcement.
+// Home, clear the screen, clear the scrollback. The output writes it in
+// its place among the bytes of standard output, and always in one piece,
+// never split across two writes: the Windows console does not carry the
+// sequence out, and its side of the system clears the console its own way
+// when a write brings it the sequence whole.
+inline constexpr std::string_view CLEAR_SCREEN = "\x1b[H\x1b[2J\x1b[3J";
+
+// In a console window of the program's own, which closes as the program
+// ends: its last words, on every way out, before it lets the window go.
 inline constexpr std::string_view PRESS_ENTER =
     "(Appuyez sur Entree pour fermer)\n";
 
