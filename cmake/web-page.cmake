@@ -31,7 +31,7 @@ add_custom_command(OUTPUT ${xterm}/lib/xterm.js
 
 # The page's icon is the program's: its 256 px image, and the icon itself.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(icon ${PROJECT_SOURCE_DIR}/src/main/matches.ico)
+set(icon ${PROJECT_SOURCE_DIR}/windows/matches.ico)
 
 set(page ${CMAKE_CURRENT_BINARY_DIR}/page)
 add_custom_target(web_page ALL

@@ -7,10 +7,10 @@ set(vendor "the matches developers")
 set(copyright "Copyright (c) 2026 the matches developers")
 set(description "${PROJECT_DESCRIPTION}")
 string(REPLACE "." "," version_commas "${PROJECT_VERSION},0")
-set(icon ${PROJECT_SOURCE_DIR}/src/main/matches.ico)
+set(icon ${CMAKE_CURRENT_LIST_DIR}/matches.ico)
 set(manifest ${CMAKE_CURRENT_BINARY_DIR}/matches.manifest)
-configure_file(src/main/matches.manifest.in ${manifest} @ONLY)
-configure_file(src/main/matches.rc.in matches.rc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/matches.manifest.in ${manifest} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/matches.rc.in matches.rc @ONLY)
 target_sources(matches PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/matches.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/matches.rc
                             PROPERTIES OBJECT_DEPENDS "${icon};${manifest}")
@@ -21,7 +21,7 @@ target_link_options(matches PRIVATE -Wl,--no-insert-timestamp
 
 set(readme ${CMAKE_CURRENT_BINARY_DIR}/README.txt)
 set(licence ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt)
-configure_file(doc/windows.txt ${readme} @ONLY NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${readme} @ONLY NEWLINE_STYLE CRLF)
 configure_file(LICENSE ${licence} @ONLY NEWLINE_STYLE CRLF)
 
 install(TARGETS matches RUNTIME DESTINATION .)
