@@ -128,12 +128,18 @@ TEST(Game, TakesAnyLineAsAName) {
 }
 
 TEST(Game, ShowsANameByteForByteAsTyped) {
-    // Bytes from 0x80 up, as UTF-8 and Latin-1 write an accent.
-    for (const std::string name : {"Ros\xc3\xa9", "Ros\xe9", "\xff\x80"}) {
+    // Bytes from 0x80 up, as UTF-8 and Latin-1 write an accent; and a name
+    // longer than the whole output buffer, which fills it more than once
+    // from wherever the text before it left off.
+    for (const std::string &name :
+         {std::string("Ros\xc3\xa9"), std::string("Ros\xe9"),
+          std::string("\xff\x80"), std::string(70000, 'n')}) {
         const Session run = run_matches({"-c", "1"}, name + "\nB\n1\n1\n");
+        EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, names() + board({1}) + attempt({1}, name, "1") +
                                announcement("B", name))
-            << testing::PrintToString(name);
+            << testing::PrintToString(name.substr(0, 8)) << ", " << name.size()
+            << " bytes";
     }
 }
 

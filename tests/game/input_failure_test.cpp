@@ -2,10 +2,11 @@
 // and status 1, at the first prompt that gets no answer; a true end of
 // input ends it with status 0. The program runs with real descriptors of
 // each kind.
+#include "support/cases.hpp"
 #include "support/descriptors/descriptors.hpp"
+#include "support/descriptors/failing_input.hpp"
 #include "support/models/transcript.hpp"
 #include "support/platform.hpp"
-#include "support/posix/connection.hpp"
 #include "support/posix/terminal.hpp"
 #include "support/processes/processes.hpp"
 #include "support/processes/run_matches.hpp"
@@ -58,48 +59,65 @@ void expect_cut_at_first_question(const Failed &run, const char *reason) {
     EXPECT_EQ(run.err, std::string("matches: read error: ") + reason + "\n");
 }
 
-TEST(Input, ReportsAReadThatFailsAtTheFirstPrompt) {
-    const int directory = open_directory(".");
-    std::vector<std::pair<int, std::string>> inputs = {
-        {-1, "Bad file descriptor"}};
-    // Windows opens no directory as a descriptor.
-    if (directory >= 0)
-        inputs.emplace_back(directory, "Is a directory");
-    for (const auto &[fd, reason] : inputs) {
-        const Failed run = play_on_input(fd);
-        EXPECT_EQ(run.out, name_prompt(1) + "\n") << reason;
-        EXPECT_EQ(run.status, 1) << reason;
-        EXPECT_EQ(run.err, "matches: read error: " + reason + "\n");
+// An input that fails after the bytes given, and what the game printed
+// before it told the failure.
+struct Cut {
+    Failure failure;
+    std::string before;
+    std::string out;
+};
+
+const char *kind(Failure failure) {
+    switch (failure) {
+    case Failure::Closed:
+        return "closed";
+    case Failure::Directory:
+        return "a directory";
+    case Failure::TerminalGone:
+        return "a terminal gone";
+    case Failure::ConnectionReset:
+        return "a connection reset";
     }
-    if (directory >= 0)
-        close(directory);
+    return "";
 }
 
-TEST(Input, ReportsATerminalThatWentAwayDuringTheGame) {
-    SKIP_WITHOUT_POSIX("pseudo-terminal to open");
-    // The far side of a terminal: what was typed, then EIO once it closes.
-    const Terminal terminal = open_raw_terminal();
-    ASSERT_GE(terminal.master, 0);
-    ASSERT_EQ(write(terminal.side, "A\nB\n", 4), 4);
-    close(terminal.side);
-    const Failed run = play_on_input(terminal.master);
-    close(terminal.master);
-    expect_cut_at_first_question(run, "Input/output error");
+SHOW_CASE(Cut, kind(c.failure) + std::string(" after ") + c.before)
+
+class FailedInput : public testing::TestWithParam<Cut> {};
+
+TEST_P(FailedInput, IsToldAtTheFirstPromptThatGetsNoAnswer) {
+    FailingInput input = failing_input(GetParam().failure, GetParam().before);
+    if (!input.made)
+        GTEST_SKIP() << "this system makes no such input";
+    const Failed run = play_on_input(input.fd);
+    if (input.fd >= 0)
+        close(input.fd);
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "matches: read error: " + input.reason + "\n");
 }
 
 // A read that fails in the middle of a line gives the bytes before it as
 // the line, and reads after it may find the end of input: the failure must
-// still be told at the next prompt that gets no line.
-TEST(Input, ReportsAConnectionResetInTheMiddleOfAName) {
-    SKIP_WITHOUT_POSIX("connection reset that a descriptor reads");
-    const Connection connection = open_connection();
-    ASSERT_GE(connection.near, 0);
-    ASSERT_EQ(write(connection.far, "A\nB", 3), 3);
-    reset_connection(connection.far);
-    const Failed run = play_on_input(connection.near);
-    close(connection.near);
-    expect_cut_at_first_question(run, "Connection reset by peer");
-}
+// still be told at the next prompt that gets no line. So must a failure of
+// the read that looks behind a CR for a line feed.
+INSTANTIATE_TEST_SUITE_P(
+    Input, FailedInput,
+    testing::Values(Cut{.failure = Failure::Closed,
+                        .before = "",
+                        .out = name_prompt(1) + "\n"},
+                    Cut{.failure = Failure::Directory,
+                        .before = "",
+                        .out = name_prompt(1) + "\n"},
+                    Cut{.failure = Failure::TerminalGone,
+                        .before = "A\nB\n",
+                        .out = cut_at_first_question()},
+                    Cut{.failure = Failure::ConnectionReset,
+                        .before = "A\nB",
+                        .out = cut_at_first_question()},
+                    Cut{.failure = Failure::ConnectionReset,
+                        .before = "A\nB\r",
+                        .out = cut_at_first_question()}));
 
 TEST(Input, ReportsATerminalThatWentAwayInTheMiddleOfAName) {
     SKIP_WITHOUT_POSIX("pseudo-terminal to open");
@@ -118,6 +136,59 @@ TEST(Input, ReportsATerminalThatWentAwayInTheMiddleOfAName) {
         close(terminal.master);
     });
     expect_cut_at_first_question(run, "Input/output error");
+}
+
+// At a terminal in line mode without CR mapping, a CR then Ctrl-D ends a
+// line on its CR, and the look behind it for a line feed finds the end of
+// input that the second Ctrl-D gives: the answer ends at the CR. A
+// terminal's end of input ends that line alone, and the game reads on:
+// "2" answers the count, the move is refused, and Ctrl-D at the next
+// prompt ends the game.
+TEST(Input, EndsAnAnswerAtAnEndOfInputBehindALoneCrAtATerminal) {
+    SKIP_WITHOUT_POSIX("pseudo-terminal to open");
+    const Terminal terminal = open_line_terminal();
+    ASSERT_GE(terminal.master, 0);
+    const std::string typed = "A\nB\n1\r\x04\x04"
+                              "2\n\x04";
+    ASSERT_EQ(write(terminal.master, typed.data(), typed.size()),
+              static_cast<ssize_t>(typed.size()));
+    const Failed run = play_on_input(terminal.side);
+    close(terminal.side);
+    close(terminal.master);
+    EXPECT_EQ(run.out, name_prompt(1) + name_prompt(2) + board({3}) +
+                           board({3}) + row_question("A") + board({3}) +
+                           count_question("A", "1\r") + board({3}) +
+                           row_question("A") + "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+// The reason told is the failed read's own, whatever the output met
+// since: here standard output is a non-blocking pipe left full just as
+// the game writes its last line feed, so that it waits there first.
+TEST(Input, TellsTheReasonOfTheReadAfterAWaitOnOutput) {
+    SKIP_WITHOUT_POSIX("non-blocking pipes");
+    FailingInput reset = failing_input(Failure::ConnectionReset, "A\nB");
+    ASSERT_TRUE(reset.made);
+    Pipe out;
+    constexpr int CAPACITY = 4096;
+    if (!set_pipe_capacity(out.write, CAPACITY))
+        GTEST_SKIP() << "this system sets no pipe's capacity";
+    ASSERT_TRUE(set_nonblocking(out.write));
+    // Room for all the game writes but its last line feed.
+    const std::string before = cut_at_first_question();
+    const std::string filler(CAPACITY - (before.size() - 1), '.');
+    ASSERT_EQ(write(out.write, filler.data(), filler.size()),
+              static_cast<ssize_t>(filler.size()));
+    const File errors;
+    const pid_t pid =
+        start_matches({"-c", "3"}, {reset.fd, out.write, errors.fd});
+    out.close_write();
+    close(reset.fd);
+    EXPECT_TRUE(wait_blocked(pid, DEADLINE));
+    EXPECT_EQ(read_all(out.read), filler + before);
+    EXPECT_EQ(wait_matches(pid, DEADLINE), 1);
+    EXPECT_EQ(errors.contents(), "matches: read error: " + reset.reason + "\n");
 }
 
 TEST(Input, EndsWithStatus0AtATrueEndOfInput) {

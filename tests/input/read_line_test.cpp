@@ -1,8 +1,8 @@
 #include "input/read_line.hpp"
 #include "support/cases.hpp"
 #include "support/descriptors/descriptors.hpp"
+#include "support/descriptors/failing_input.hpp"
 #include "support/platform.hpp"
-#include "support/posix/connection.hpp"
 #include "support/posix/terminal.hpp"
 #include "support/processes/processes.hpp"
 
@@ -105,37 +105,32 @@ TEST_F(Reader, ReturnsALineOfAMegabyteWhole) {
 }
 
 TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
-    SKIP_WITHOUT_POSIX("pseudo-terminal to open");
-    // The master side of a terminal whose other side has gone: the bytes
-    // written before, then EIO.
-    const Terminal terminal = open_raw_terminal();
-    ASSERT_GE(terminal.master, 0);
-    ASSERT_EQ(write(terminal.side, "ab", 2), 2);
-    close(terminal.side);
-    EXPECT_EQ(read_line(terminal.master), "ab");
+    FailingInput gone = failing_input(Failure::TerminalGone, "ab");
+    if (!gone.made)
+        GTEST_SKIP() << "this system makes no terminal to close";
+    EXPECT_EQ(read_line(gone.fd), "ab");
     EXPECT_EQ(read_failure(), EIO);
-    EXPECT_EQ(read_line(terminal.master), std::nullopt);
+    EXPECT_EQ(read_line(gone.fd), std::nullopt);
     EXPECT_EQ(read_failure(), EIO);
-    close(terminal.master);
-    EXPECT_EQ(read_line(-1), std::nullopt);
+    close(gone.fd);
+    const FailingInput closed = failing_input(Failure::Closed);
+    EXPECT_EQ(read_line(closed.fd), std::nullopt);
     EXPECT_EQ(read_failure(), EBADF);
 }
 
 TEST_F(Reader, KeepsAFailureThatAnEndOfInputFollows) {
-    SKIP_WITHOUT_POSIX("connection reset that a descriptor reads");
     // A peer that resets the connection in the middle of a line: the read
     // that fails, then reads that find the end of the input.
-    const Connection connection = open_connection();
-    ASSERT_GE(connection.near, 0);
-    ASSERT_EQ(write(connection.far, "Rouge\nBl", 8), 8);
-    reset_connection(connection.far);
-    EXPECT_EQ(read_line(connection.near), "Rouge");
+    FailingInput reset = failing_input(Failure::ConnectionReset, "Rouge\nBl");
+    if (!reset.made)
+        GTEST_SKIP() << "this system makes no connection to reset";
+    EXPECT_EQ(read_line(reset.fd), "Rouge");
     EXPECT_EQ(read_failure(), 0);
-    EXPECT_EQ(read_line(connection.near), "Bl");
+    EXPECT_EQ(read_line(reset.fd), "Bl");
     EXPECT_EQ(read_failure(), ECONNRESET);
-    EXPECT_EQ(read_line(connection.near), std::nullopt);
+    EXPECT_EQ(read_line(reset.fd), std::nullopt);
     EXPECT_EQ(read_failure(), ECONNRESET);
-    close(connection.near);
+    close(reset.fd);
 }
 
 TEST_F(Reader, TellsNoFailureAtTheEndOfInput) {

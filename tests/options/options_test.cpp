@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{.args = {"-r", "999999"}, .message = R_LIMIT},
         Refusal{.args = {"-r", "12345678901234567890"}, .message = R_LIMIT},
         Refusal{.args = {"-r", "4294967297"}, .message = R_LIMIT},
+        // Negative past every unsigned wrap: read as unsigned, it is 1.
+        Refusal{.args = {"-r", "-18446744073709551615"}, .message = R_LIMIT},
         // Decimal only: a leading 0x is a 0 and then a letter.
         Refusal{.args = {"-r", "0x10"}, .message = R_LIMIT},
         Refusal{.args = {"-c", "0x10"}, .message = C_LIMIT},

@@ -25,6 +25,10 @@ std::string as_on_linux(std::string text);
 // Makes fd non-blocking; false where that cannot be done.
 bool set_nonblocking(int fd);
 
+// Makes the pipe of fd hold bytes at most, a page or more; false where that
+// cannot be done.
+bool set_pipe_capacity(int fd, int bytes);
+
 // A descriptor open on path for writing, or for reading a directory; -1
 // where it cannot be opened. Closed on exec.
 int open_for_writing(const char *path);

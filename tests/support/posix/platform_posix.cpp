@@ -16,6 +16,14 @@ bool set_nonblocking(int fd) {
     return fcntl(fd, F_SETFL, O_NONBLOCK) == 0;
 }
 
+bool set_pipe_capacity(int fd, int bytes) {
+#ifdef F_SETPIPE_SZ
+    return fcntl(fd, F_SETPIPE_SZ, bytes) == bytes;
+#else
+    return false;
+#endif
+}
+
 int open_for_writing(const char *path) {
     return open(path, O_WRONLY | O_CLOEXEC);
 }

@@ -8,3 +8,8 @@ struct Terminal {
 
 // Both descriptors, or -1 for both when no terminal could be opened.
 Terminal open_raw_terminal();
+
+// A pseudo-terminal in line mode, as a person types into it, but with
+// neither echo nor the mapping of CR to a line feed: a CR stays a byte of
+// the line, and Ctrl-D ends a line without a line feed, or the input.
+Terminal open_line_terminal();

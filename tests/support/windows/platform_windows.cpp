@@ -21,6 +21,10 @@ bool set_nonblocking(int) {
     return false;
 }
 
+bool set_pipe_capacity(int, int) {
+    return false;
+}
+
 int open_for_writing(const char *path) {
     return _open(path, _O_WRONLY | _O_BINARY | _O_NOINHERIT);
 }

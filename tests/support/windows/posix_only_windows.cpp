@@ -27,3 +27,7 @@ void reset_connection(int) {}
 Terminal open_raw_terminal() {
     return {};
 }
+
+Terminal open_line_terminal() {
+    return {};
+}
