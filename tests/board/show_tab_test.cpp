@@ -73,12 +73,6 @@ TEST(Board, ShowTabClearsAndDrawsEveryRow) {
     EXPECT_EQ(capture_output([&] { show_tab(empty.data()); }), CLEAR);
 }
 
-std::vector<int> rows_from(int first, int last) {
-    std::vector<int> rows(static_cast<std::size_t>(last - first + 1));
-    std::iota(rows.begin(), rows.end(), first);
-    return rows;
-}
-
 std::vector<int> repeated(std::vector<int> rows, int copies) {
     std::vector<int> all;
     for (int k = 0; k < copies; ++k)

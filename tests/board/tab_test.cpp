@@ -27,25 +27,18 @@ TEST_P(Queries, AnswerOnTheRowsBeforeTheEndMarker) {
     EXPECT_EQ(last_big_row(tab.data(), c.len), c.last_big);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, Queries,
-    testing::Values(
-        QueryCase{.rows = {}, .len = 0, .big = 0, .equal = 1, .last_big = -1},
-        QueryCase{.rows = {1}, .len = 1, .big = 0, .equal = 1, .last_big = -1},
-        QueryCase{
-            .rows = {1, 1, 2}, .len = 3, .big = 1, .equal = 0, .last_big = 2},
-        QueryCase{
-            .rows = {2, 2}, .len = 2, .big = 2, .equal = 1, .last_big = 1},
-        QueryCase{
-            .rows = {1, 3, 3}, .len = 3, .big = 2, .equal = 0, .last_big = 2},
-        QueryCase{
-            .rows = {2, -5, 1}, .len = 3, .big = 1, .equal = 0, .last_big = 0},
-        // The first end marker ends the board wherever it is.
-        QueryCase{.rows = {3, TAB_END, 2},
-                  .len = 1,
-                  .big = 1,
-                  .equal = 1,
-                  .last_big = 0}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Board, Queries, testing::Values(
+    //        rows                len  big  equal  last_big
+    QueryCase{{},                 0,   0,   1,     -1},
+    QueryCase{{1},                1,   0,   1,     -1},
+    QueryCase{{1, 1, 2},          3,   1,   0,     2},
+    QueryCase{{2, 2},             2,   2,   1,     1},
+    QueryCase{{1, 3, 3},          3,   2,   0,     2},
+    QueryCase{{2, -5, 1},         3,   1,   0,     0},
+    // The first end marker ends the board wherever it is.
+    QueryCase{{3, TAB_END, 2},    1,   1,   1,     0}));
+// clang-format on
 
 TEST(Board, MakeRowsBuildsOneToNInNormalForm) {
     EXPECT_EQ(make_rows(1), tab_of({1}));

@@ -1,4 +1,5 @@
 #include "support/descriptors/descriptors.hpp"
+#include "support/models/tabs.hpp"
 #include "support/models/transcript.hpp"
 #include "support/platform.hpp"
 #include "support/processes/run_matches.hpp"
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<int> rows_from(int first, int last) {
-    std::vector<int> rows(static_cast<std::size_t>(last - first + 1));
-    std::iota(rows.begin(), rows.end(), first);
-    return rows;
-}
 
 // The two name prompts; the names typed are not echoed.
 std::string names() {

@@ -21,9 +21,6 @@
 
 namespace {
 
-// Far beyond what any of these runs takes.
-constexpr double DEADLINE = 5;
-
 // Runs a game of two people on one row of 3 whose input is fd, and returns
 // what it printed; the status and standard error are checked by the caller.
 // Before it waits for the end, the caller may act on the running game.

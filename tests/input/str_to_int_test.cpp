@@ -21,20 +21,27 @@ TEST_P(StrToInt, AcceptsDigitsOnlyAndWrapsAt32Bits) {
     EXPECT_EQ(str_to_int(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineInput, StrToInt,
-    testing::Values(
-        Case{.text = "", .value = 0}, Case{.text = "0", .value = 0},
-        Case{.text = "12", .value = 12}, Case{.text = "007", .value = 7},
-        Case{.text = "-5", .value = -1}, Case{.text = "+5", .value = -1},
-        Case{.text = " 5", .value = -1}, Case{.text = "5 ", .value = -1},
-        Case{.text = "1a", .value = -1}, Case{.text = "\xc3\xa9", .value = -1},
-        Case{.text = "1\xe9", .value = -1}, Case{.text = "12\r", .value = -1},
-        Case{.text = "2147483647", .value = 2147483647},
-        Case{.text = "2147483648", .value = -2147483647 - 1},
-        Case{.text = "4294967295", .value = -1},
-        Case{.text = "4294967296", .value = 0},
-        Case{.text = "4294967298", .value = 2},
-        Case{.text = "99999999999999999999999", .value = -159383553}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(LineInput, StrToInt, testing::Values(
+    //   text                                value
+    Case{"",                                 0},
+    Case{"0",                                0},
+    Case{"12",                               12},
+    Case{"007",                              7},
+    Case{"-5",                               -1},
+    Case{"+5",                               -1},
+    Case{" 5",                               -1},
+    Case{"5 ",                               -1},
+    Case{"1a",                               -1},
+    Case{"\xc3\xa9",                         -1},
+    Case{"1\xe9",                             -1},
+    Case{"12\r",                             -1},
+    Case{"2147483647",                       2147483647},
+    Case{"2147483648",                       -2147483647 - 1},
+    Case{"4294967295",                       -1},
+    Case{"4294967296",                       0},
+    Case{"4294967298",                       2},
+    Case{"99999999999999999999999",          -159383553}));
+// clang-format on
 
 } // namespace

@@ -17,10 +17,6 @@
 
 namespace {
 
-// Far beyond what any of these runs takes; a game that went on playing
-// instead would take hours.
-constexpr double DEADLINE = 5;
-
 // Where standard output goes: "/dev/full", "closed", or "failing close",
 // a file whose close fails with EIO.
 struct Sink {

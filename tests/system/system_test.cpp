@@ -18,10 +18,6 @@
 
 namespace {
 
-// Far beyond what any of these runs takes; a game that went on playing
-// instead would take hours.
-constexpr double DEADLINE = 5;
-
 TEST(Output, WaitsWithoutSpinningForTheLateReaderOfANonBlockingPipe) {
     SKIP_WITHOUT_POSIX("non-blocking descriptors");
     const std::vector<std::string> args = {"-r", "100"};

@@ -6,6 +6,10 @@
 #include <sys/types.h>
 #include <vector>
 
+// Far beyond what any run of the tests takes, in seconds: a wait that
+// passes it has found a fault, such as a game that went on playing.
+inline constexpr double DEADLINE = 5;
+
 struct Session {
     std::string out;  // everything written on standard output
     int status;       // exit status, or 128 + signal
