@@ -26,7 +26,7 @@ TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {
         GTEST_SKIP() << "the emulator running the program does not pass an "
                         "address-space limit on; "
                         "Memory.AFailedMallocEndsTheSameWay runs there";
-    const Session run = run_matches_limited({}, NAME_TOO_LONG, SIZE);
+    const Session run = run_matches({}, NAME_TOO_LONG, {.address_limit = SIZE});
     EXPECT_EQ(run.out, name_prompt(1) + "can't perform malloc, exiting\n");
     EXPECT_EQ(run.status, 1);
 }
@@ -43,8 +43,8 @@ TEST(Memory, AFailedMallocEndsTheSameWay) {
                         "library can stand in for its malloc; "
                         "Memory.AFailedAllocationEndsWithAMessageAndStatus1 "
                         "covers it there";
-    const Session run = run_matches_with_fault(
-        {}, std::string(2 << 20, 'x') + "\nB\n", "malloc_1MiB");
+    const Session run = run_matches({}, std::string(2 << 20, 'x') + "\nB\n",
+                                    {.fault = "malloc_1MiB"});
     EXPECT_EQ(run.out, name_prompt(1) + "can't perform malloc, exiting\n");
     EXPECT_EQ(run.status, 1);
 }

@@ -21,7 +21,8 @@ SHOW_CASE(Refusal, c.args)
 class Refused : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refused, PrintsOneLineOnTheClearedConsoleAndFails) {
-    const Session run = run_matches_as("./jeu", GetParam().args, "A\nB\n");
+    const Session run =
+        run_matches(GetParam().args, "A\nB\n", {.argv0 = "./jeu"});
     EXPECT_EQ(run.out, CLEAR + GetParam().message);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 1);
@@ -137,7 +138,7 @@ TEST(Options, AnswersHelpAndVersionAndEnds) {
          {{"--version"}, "matches " MATCHES_VERSION "\n"},
          {{"--version", "x"}, "matches " MATCHES_VERSION "\n"}};
     for (const auto &[args, out] : cases) {
-        const Session run = run_matches_as("./jeu", args, "A\nB\n");
+        const Session run = run_matches(args, "A\nB\n", {.argv0 = "./jeu"});
         EXPECT_EQ(run.out, out) << testing::PrintToString(args);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.status, 0);

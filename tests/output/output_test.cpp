@@ -44,7 +44,7 @@ TEST_P(WriteError, EndsTheProgramWithTheReasonAndStatus1) {
                                              : file.fd;
     const char *fault = sink.name == "failing close" ? "close_stdout" : nullptr;
     const pid_t pid =
-        start_matches(sink.args, {in.fd, out, errors.fd, false, fault});
+        start_matches(sink.args, {in.fd, out, errors.fd}, {.fault = fault});
     EXPECT_EQ(wait_matches(pid, DEADLINE), 1);
     EXPECT_EQ(as_on_linux(errors.contents()), sink.message);
     if (out >= 0 && out != file.fd)
@@ -94,8 +94,8 @@ TEST_P(ClosedEarly, EndsTheGameAtOnce) {
     const File in("*a\n*b\n"), errors;
     Pipe out;
     const pid_t pid =
-        start_matches({"-r", "999998"},
-                      {in.fd, out.write, errors.fd, GetParam().ignore_sigpipe});
+        start_matches({"-r", "999998"}, {in.fd, out.write, errors.fd},
+                      {.ignore_sigpipe = GetParam().ignore_sigpipe});
     out.close_write();
     char head[100];
     for (std::size_t got = 0; got < sizeof head;) {

@@ -53,15 +53,15 @@ void put_fault(const char *fault) {
 
 } // namespace
 
-pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
-            const Start &start, std::size_t address_limit) {
+pid_t spawn(const std::vector<std::string> &args,
+            const Descriptors &descriptors, const Run &run) {
     // Made before the fork: the child only execs.
     std::vector<std::string> words = emulator();
     std::string path = words.empty() ? program() : words[0];
     if (!words.empty())
-        words.insert(words.end(), {"-0", argv0, program()});
+        words.insert(words.end(), {"-0", run.argv0, program()});
     else
-        words.push_back(argv0);
+        words.push_back(run.argv0);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &w : words)
@@ -71,16 +71,16 @@ pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
-    if (address_limit != 0) {
-        const rlimit limit{address_limit, address_limit};
+    if (run.address_limit != 0) {
+        const rlimit limit{run.address_limit, run.address_limit};
         setrlimit(RLIMIT_AS, &limit);
     }
-    if (start.fault != nullptr)
-        put_fault(start.fault);
+    if (run.fault != nullptr)
+        put_fault(run.fault);
     // Ignored stays ignored across exec; default is what a program expects.
-    std::signal(SIGPIPE, start.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    std::signal(SIGPIPE, run.ignore_sigpipe ? SIG_IGN : SIG_DFL);
     // Moved out of the way first, so that no descriptor lands on another.
-    const int from[] = {start.in, start.out, start.err};
+    const int from[] = {descriptors.in, descriptors.out, descriptors.err};
     int moved[3];
     for (int k = 0; k < 3; ++k)
         moved[k] = from[k] < 0 ? -1 : fcntl(from[k], F_DUPFD_CLOEXEC, 10);

@@ -13,11 +13,10 @@
 // installed one, or else the one of this build tree.
 const char *program();
 
-// Starts program() with argv[0] and the arguments given, its descriptors
-// as start says, and its address space limited to the given bytes (0 for
-// no limit, the only choice on Windows); -1 when it could not be started.
-pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
-            const Start &start, std::size_t address_limit);
+// Starts program() with the arguments given, its descriptors, and as run
+// says; -1 when it could not be started.
+pid_t spawn(const std::vector<std::string> &args,
+            const Descriptors &descriptors, const Run &run);
 
 // Waits for as long as it takes for the end of a started program, and
 // gives its exit status, or 128 + signal.

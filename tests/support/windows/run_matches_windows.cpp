@@ -46,19 +46,19 @@ std::map<pid_t, HANDLE> started;
 
 } // namespace
 
-// Windows sets no limit on the address space; the test that needs one is
-// skipped there.
-pid_t spawn(const std::string &argv0, const std::vector<std::string> &args,
-            const Start &start, std::size_t) {
-    std::string line = quoted(argv0);
+// Windows sets no limit on the address space, and has neither SIGPIPE nor
+// a library to preload: the tests that need them are skipped there.
+pid_t spawn(const std::vector<std::string> &args,
+            const Descriptors &descriptors, const Run &run) {
+    std::string line = quoted(run.argv0);
     for (const std::string &a : args)
         line += " " + quoted(a);
     STARTUPINFOA info{};
     info.cb = sizeof info;
     info.dwFlags = STARTF_USESTDHANDLES;
-    info.hStdInput = handed(start.in);
-    info.hStdOutput = handed(start.out);
-    info.hStdError = handed(start.err);
+    info.hStdInput = handed(descriptors.in);
+    info.hStdOutput = handed(descriptors.out);
+    info.hStdError = handed(descriptors.err);
     PROCESS_INFORMATION process{};
     // Wine now and then fails a CreateProcess with ERROR_INTERNAL_ERROR,
     // about once in a thousand starts, before the program runs at all:
