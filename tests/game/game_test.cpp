@@ -1,8 +1,8 @@
 #include "support/descriptors/descriptors.hpp"
 #include "support/models/tabs.hpp"
 #include "support/models/transcript.hpp"
-#include "support/platform.hpp"
 #include "support/processes/run_matches.hpp"
+#include "support/system/system.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,8 @@
 #include "support/descriptors/descriptors.hpp"
 #include "support/descriptors/failing_input.hpp"
 #include "support/models/transcript.hpp"
-#include "support/platform.hpp"
-#include "support/posix/terminal.hpp"
-#include "support/processes/processes.hpp"
 #include "support/processes/run_matches.hpp"
+#include "support/system/system.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,7 @@
 #include "support/cases.hpp"
 #include "support/descriptors/descriptors.hpp"
 #include "support/descriptors/failing_input.hpp"
-#include "support/platform.hpp"
-#include "support/posix/terminal.hpp"
-#include "support/processes/processes.hpp"
+#include "support/system/system.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The run's set-up: every failed allocation ends the program with the
 // same message and status 1.
 #include "support/models/transcript.hpp"
-#include "support/platform.hpp"
 #include "support/processes/run_matches.hpp"
+#include "support/system/system.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,8 @@
 // error and status 1. The program runs with real descriptors of each kind.
 #include "support/cases.hpp"
 #include "support/descriptors/descriptors.hpp"
-#include "support/platform.hpp"
-#include "support/processes/processes.hpp"
 #include "support/processes/run_matches.hpp"
+#include "support/system/system.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,8 @@
 // no processor time. The program runs with real descriptors.
 #include "support/descriptors/descriptors.hpp"
 #include "support/models/transcript.hpp"
-#include "support/platform.hpp"
-#include "support/processes/processes.hpp"
 #include "support/processes/run_matches.hpp"
+#include "support/system/system.hpp"
 
 #include <gtest/gtest.h>
 

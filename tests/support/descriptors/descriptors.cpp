@@ -1,7 +1,7 @@
 #include "support/descriptors/descriptors.hpp"
 
 #include "output/output.hpp"
-#include "support/descriptors/open_descriptors.hpp"
+#include "support/system/system.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 // What differs from one system to another, how the descriptors are opened,
-// is in open_descriptors.hpp.
+// is the seam's (system/).
 
 std::string read_all(int fd) {
     std::string text;

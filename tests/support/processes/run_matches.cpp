@@ -1,18 +1,10 @@
 #include "support/processes/run_matches.hpp"
 
 #include "support/descriptors/descriptors.hpp"
-#include "support/platform.hpp"
-#include "support/processes/spawn.hpp"
 
-#include <cstdlib>
 #include <string>
 #include <sys/types.h>
 #include <vector>
-
-const char *program() {
-    const char *named = std::getenv("MATCHES_PROGRAM");
-    return named != nullptr && *named != '\0' ? named : MATCHES_BINARY;
-}
 
 // Standard input is a file, so that what the program leaves unread can be
 // seen at the shared file offset afterwards. Standard error goes to a

@@ -1,7 +1,8 @@
 // Runs the built program with the given arguments and standard input.
 #pragma once
 
-#include <cstddef>
+#include "support/system/system.hpp"
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -17,44 +18,13 @@ struct Session {
     std::string err;  // everything written on standard error
 };
 
-// How the program is run, beyond its arguments: its argv[0], a limit on
-// its address space in bytes (0 for none, the only choice on Windows),
-// a fault to put into it (POSIX only), by its name: close_stdout or
-// malloc_1MiB (posix/fault_*.cpp), and whether it starts with SIGPIPE
-// ignored, as some shells and supervisors leave it.
-struct Run {
-    std::string argv0 = "matches";
-    std::size_t address_limit = 0;
-    const char *fault = nullptr;
-    bool ignore_sigpipe = false;
-};
-
 // Runs the program under test to its end with the given arguments and
 // standard input, as run says: run_matches({"-r", "2"}, "A\nB\n"), or
 // run_matches({}, in, {.argv0 = "./jeu"}).
 Session run_matches(const std::vector<std::string> &args, const std::string &in,
                     const Run &run = {});
 
-// Whether the program runs under an emulator, as a cross build's tests run
-// it: seen from the system, the process started is then the emulator's.
-bool program_is_emulated();
-
-// Whether the program is linked statically, as a release's Linux game is:
-// then no library preloaded into it (Run::fault) can stand in for its C
-// library's calls.
-bool program_is_static();
-
-// A started program's descriptors 0, 1 and 2; -1 leaves one closed.
-struct Descriptors {
-    int in = -1;
-    int out = -1;
-    int err = -1;
-};
-
 // Starts the program with the arguments given, its descriptors and the
 // way it runs; the caller closes its own copies of the descriptors.
 pid_t start_matches(const std::vector<std::string> &args,
                     const Descriptors &descriptors, const Run &run = {});
-// Its exit status, or 128 + signal; or -1 when it is still running after
-// the given seconds, and has then been killed.
-int wait_matches(pid_t pid, double seconds);

@@ -1,8 +1,6 @@
 #include "support/descriptors/failing_input.hpp"
 
-#include "support/platform.hpp"
-#include "support/posix/connection.hpp"
-#include "support/posix/terminal.hpp"
+#include "support/system/system.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -19,6 +17,9 @@ bool write_whole(int fd, const std::string &bytes) {
 
 } // namespace
 
+// Where the system makes no such input (Windows opens no directory as a
+// descriptor, and has neither pseudo-terminals nor a reset to read), the
+// seam gives -1, and the input is not made.
 FailingInput failing_input(Failure failure, const std::string &before) {
     switch (failure) {
     case Failure::Closed:

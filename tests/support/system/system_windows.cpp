@@ -1,13 +1,108 @@
-#include "support/processes/run_matches.hpp"
-#include "support/processes/spawn.hpp"
+// The tests' seam on Windows: the C runtime's descriptors, CreateProcess,
+// and the answers "cannot" for what only POSIX has.
+#include "support/system/system.hpp"
 
 #include <cstddef>
+#include <fcntl.h>
 #include <io.h>
 #include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 #include <windows.h>
+
+// Every descriptor is binary, so that the bytes are the bytes, and not
+// inherited.
+
+// A file of its own in the temporary folder, deleted when it is closed;
+// tmpfile() fails when several programs under wine ask at once.
+int open_scratch_file() {
+    char folder[MAX_PATH + 1];
+    char name[MAX_PATH + 1];
+    if (GetTempPathA(sizeof folder, folder) == 0 ||
+        GetTempFileNameA(folder, "mat", 0, name) == 0)
+        return -1;
+    return _open(name, _O_RDWR | _O_BINARY | _O_NOINHERIT | _O_TEMPORARY);
+}
+
+bool open_pipe(int ends[2]) {
+    return _pipe(ends, 1 << 16, _O_BINARY | _O_NOINHERIT) == 0;
+}
+
+int save_descriptor(int fd) {
+    return _dup(fd);
+}
+
+std::string as_on_linux(std::string text) {
+    std::string lf;
+    lf.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (text[k] != '\r' || k + 1 == text.size() || text[k + 1] != '\n')
+            lf.push_back(text[k]);
+    return lf;
+}
+
+// The C runtime's descriptors cannot be made non-blocking.
+bool set_nonblocking(int) {
+    return false;
+}
+
+bool set_pipe_capacity(int, int) {
+    return false;
+}
+
+int open_for_writing(const char *path) {
+    return _open(path, _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+int open_directory(const char *) {
+    return -1;
+}
+
+void ignore_sigpipe() {}
+
+int sigpipe_status() {
+    return -1;
+}
+
+pid_t this_thread_id() {
+    return static_cast<pid_t>(GetCurrentThreadId());
+}
+
+// A read of a pipe waits as long as it must; a test that hangs is ended by
+// its time limit.
+bool wait_readable(int, double) {
+    return true;
+}
+
+// What only POSIX systems have, as Windows answers for it: nothing can be
+// opened or watched. The tests that need it are skipped there.
+
+bool wait_blocked(pid_t, double) {
+    return false;
+}
+
+bool wait_unread(int, int, double) {
+    return false;
+}
+
+double cpu_seconds(pid_t) {
+    return 0;
+}
+
+Connection open_connection() {
+    return {};
+}
+
+void reset_connection(int) {}
+
+Terminal open_raw_terminal() {
+    return {};
+}
+
+Terminal open_line_terminal() {
+    return {};
+}
 
 namespace {
 

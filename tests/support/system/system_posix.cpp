@@ -1,7 +1,7 @@
-#include "support/descriptors/descriptors.hpp"
-#include "support/processes/processes.hpp"
-#include "support/processes/run_matches.hpp"
-#include "support/processes/spawn.hpp"
+// The tests' seam on POSIX systems: descriptors from memfd and pipe2,
+// the emulator of a cross build, fork and exec, /proc, pseudo-terminals and
+// a TCP connection that can be reset.
+#include "support/system/system.hpp"
 
 #include <chrono>
 #include <climits>
@@ -11,16 +11,207 @@
 #include <cstring>
 #include <elf.h>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <link.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+int open_scratch_file() {
+    return memfd_create("matches", MFD_CLOEXEC);
+}
+
+bool open_pipe(int ends[2]) {
+    return pipe2(ends, O_CLOEXEC) == 0;
+}
+
+int save_descriptor(int fd) {
+    return fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
+
+std::string as_on_linux(std::string text) {
+    return text;
+}
+
+bool set_nonblocking(int fd) {
+    return fcntl(fd, F_SETFL, O_NONBLOCK) == 0;
+}
+
+bool set_pipe_capacity(int fd, int bytes) {
+#ifdef F_SETPIPE_SZ
+    return fcntl(fd, F_SETPIPE_SZ, bytes) == bytes;
+#else
+    return false;
+#endif
+}
+
+int open_for_writing(const char *path) {
+    return open(path, O_WRONLY | O_CLOEXEC);
+}
+
+int open_directory(const char *path) {
+    return open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+void ignore_sigpipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int sigpipe_status() {
+    return 128 + SIGPIPE;
+}
+
+pid_t this_thread_id() {
+    return gettid();
+}
+
+bool wait_readable(int fd, double seconds) {
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, static_cast<int>(seconds * 1000)) > 0;
+}
+
+Connection open_connection() {
+    Connection c;
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    auto *any = reinterpret_cast<sockaddr *>(&address);
+    if (listener >= 0 && bind(listener, any, size) == 0 &&
+        listen(listener, 1) == 0 && getsockname(listener, any, &size) == 0) {
+        c.far = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (c.far >= 0 && connect(c.far, any, size) == 0)
+            c.near = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    }
+    if (listener >= 0)
+        close(listener);
+    if (c.near < 0) {
+        if (c.far >= 0)
+            close(c.far);
+        return {};
+    }
+    return c;
+}
+
+void reset_connection(int fd) {
+    const linger at_once{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    close(fd);
+}
+
+namespace {
+
+Terminal open_terminal() {
+    Terminal t;
+    if (openpty(&t.master, &t.side, nullptr, nullptr, nullptr) != 0)
+        return {};
+    // A started program holds only the side it is given: a far side that it
+    // held too would never close.
+    fcntl(t.master, F_SETFD, FD_CLOEXEC);
+    fcntl(t.side, F_SETFD, FD_CLOEXEC);
+    return t;
+}
+
+} // namespace
+
+Terminal open_raw_terminal() {
+    const Terminal t = open_terminal();
+    termios raw{};
+    tcgetattr(t.side, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(t.side, TCSANOW, &raw);
+    return t;
+}
+
+Terminal open_line_terminal() {
+    const Terminal t = open_terminal();
+    termios line{};
+    tcgetattr(t.side, &line);
+    line.c_lflag |= ICANON;
+    line.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    line.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    tcsetattr(t.side, TCSANOW, &line);
+    return t;
+}
+
+namespace {
+
+std::string read_file(const std::string &path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The stat file of process or thread id itself. An emulator that runs the
+// tests answers for /proc/PID/stat of its own process with made-up fields,
+// but not for those of task/.
+std::string stat_of(pid_t id) {
+    const std::string at = "/proc/" + std::to_string(id);
+    return read_file(at + "/task/" + std::to_string(id) + "/stat");
+}
+
+// The fields of a stat file of /proc from the 3rd on, after the command's
+// name, which is in parentheses and may hold blanks.
+std::istringstream stat_fields(const std::string &stat) {
+    const std::size_t name_end = stat.rfind(')');
+    return std::istringstream(
+        name_end == std::string::npos ? "" : stat.substr(name_end + 1));
+}
+
+template <typename Test> bool wait_for(double seconds, Test test) {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + std::chrono::duration<double>(seconds);
+    while (!test()) {
+        if (clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace
+
+// S is an interruptible sleep: the state of a wait for a descriptor. A
+// program that spins instead is R, and one that has ended is Z or gone.
+bool wait_blocked(pid_t id, double seconds) {
+    return wait_for(seconds, [id] {
+        std::string state;
+        return stat_fields(stat_of(id)) >> state && state == "S";
+    });
+}
+
+bool wait_unread(int fd, int bytes, double seconds) {
+    return wait_for(seconds, [fd, bytes] {
+        int unread = -1;
+        return ioctl(fd, FIONREAD, &unread) == 0 && unread == bytes;
+    });
+}
+
+// utime and stime are the 14th and 15th fields, for all its threads.
+double cpu_seconds(pid_t id) {
+    std::istringstream fields =
+        stat_fields(read_file("/proc/" + std::to_string(id) + "/stat"));
+    std::string skip;
+    for (int k = 3; k <= 13; ++k)
+        fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 namespace {
 
@@ -102,16 +293,19 @@ bool program_is_emulated() {
         char real[PATH_MAX];
         if (realpath(program(), real) == nullptr)
             return false;
-        Pipe in;
-        const File out;
-        const pid_t pid = start_matches({}, {in.read, out.fd, 2});
-        in.close_read();
+        int in[2];
+        if (!open_pipe(in))
+            return false;
+        const int out = open_scratch_file();
+        const pid_t pid = spawn({}, {in[0], out, 2}, {});
+        close(in[0]);
         wait_blocked(pid, 5);
         char exe[PATH_MAX] = {};
         const std::string link = "/proc/" + std::to_string(pid) + "/exe";
         const ssize_t n = readlink(link.c_str(), exe, sizeof exe - 1);
-        in.close_write();
+        close(in[1]);
         wait_matches(pid, 5);
+        close(out);
         return n > 0 && std::string(exe, static_cast<std::size_t>(n)) != real;
     }();
     return emulated;
