@@ -97,7 +97,7 @@ TEST_P(FailedInput, IsToldAtTheFirstPromptThatGetsNoAnswer) {
 // still be told at the next prompt that gets no line. So must a failure of
 // the read that looks behind a CR for a line feed.
 INSTANTIATE_TEST_SUITE_P(
-    Input, FailedInput,
+    Game, FailedInput,
     testing::Values(Cut{.failure = Failure::Closed,
                         .before = "",
                         .out = name_prompt(1) + "\n"},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                         .before = "A\nB\r",
                         .out = cut_at_first_question()}));
 
-TEST(Input, ReportsATerminalThatWentAwayInTheMiddleOfAName) {
+TEST(Game, ReportsATerminalThatWentAwayInTheMiddleOfAName) {
     SKIP_WITHOUT_POSIX("pseudo-terminal to open");
     // The game's side of a raw terminal whose far side closes while the
     // game waits for the rest of a name: EIO, then the end of input.
@@ -139,7 +139,7 @@ TEST(Input, ReportsATerminalThatWentAwayInTheMiddleOfAName) {
 // terminal's end of input ends that line alone, and the game reads on:
 // "2" answers the count, the move is refused, and Ctrl-D at the next
 // prompt ends the game.
-TEST(Input, EndsAnAnswerAtAnEndOfInputBehindALoneCrAtATerminal) {
+TEST(Game, EndsAnAnswerAtAnEndOfInputBehindALoneCrAtATerminal) {
     SKIP_WITHOUT_POSIX("pseudo-terminal to open");
     const Terminal terminal = open_line_terminal();
     ASSERT_GE(terminal.master, 0);
@@ -161,7 +161,7 @@ TEST(Input, EndsAnAnswerAtAnEndOfInputBehindALoneCrAtATerminal) {
 // The reason told is the failed read's own, whatever the output met
 // since: here standard output is a non-blocking pipe left full just as
 // the game writes its last line feed, so that it waits there first.
-TEST(Input, TellsTheReasonOfTheReadAfterAWaitOnOutput) {
+TEST(Game, TellsTheReasonOfTheReadAfterAWaitOnOutput) {
     SKIP_WITHOUT_POSIX("non-blocking pipes");
     FailingInput reset = failing_input(Failure::ConnectionReset, "A\nB");
     ASSERT_TRUE(reset.made);
@@ -186,7 +186,7 @@ TEST(Input, TellsTheReasonOfTheReadAfterAWaitOnOutput) {
     EXPECT_EQ(errors.contents(), "matches: read error: " + reset.reason + "\n");
 }
 
-TEST(Input, EndsWithStatus0AtATrueEndOfInput) {
+TEST(Game, EndsWithStatus0AtATrueEndOfInput) {
     for (const std::string in : {"", "A\nB\n", "A\nB\n1\x1a"}) {
         const File file(in);
         const Failed run = play_on_input(file.fd);

@@ -20,7 +20,7 @@ using Line = std::optional<std::string>;
 using namespace std::string_literals;
 
 // Each test reads as the program does at its start.
-class Reader : public testing::Test {
+class Input : public testing::Test {
   protected:
     void SetUp() override {
         reset_reader();
@@ -39,7 +39,7 @@ struct Case {
 
 SHOW_CASE(Case, c.input)
 
-class Lines : public Reader, public testing::WithParamInterface<Case> {};
+class Lines : public Input, public testing::WithParamInterface<Case> {};
 
 TEST_P(Lines, AreReadAsATextModeConsoleDeliversThem) {
     Pipe pipe;
@@ -54,7 +54,7 @@ TEST_P(Lines, AreReadAsATextModeConsoleDeliversThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LineInput, Lines,
+    Input, Lines,
     testing::Values(Case{.input = "ab\ncd\n", .lines = {"ab", "cd"}},
                     Case{.input = "\n\n", .lines = {"", ""}},
                     Case{.input = "ab", .lines = {"ab"}},
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "b\n",
                          .lines = {"a\r"}}));
 
-TEST_F(Reader, TakesNoBytePastTheLineFeed) {
+TEST_F(Input, TakesNoBytePastTheLineFeed) {
     const File file("ab\r\ncd\nrest");
     EXPECT_EQ(read_line(file.fd), "ab");
     EXPECT_EQ(offset(file.fd), 4);
@@ -94,7 +94,7 @@ TEST_F(Reader, TakesNoBytePastTheLineFeed) {
     EXPECT_EQ(offset(file.fd), 7);
 }
 
-TEST_F(Reader, ReturnsALineOfAMegabyteWhole) {
+TEST_F(Input, ReturnsALineOfAMegabyteWhole) {
     const std::string big(1 << 20, 'x');
     const File file(big + "\nnext\n");
     EXPECT_EQ(read_line(file.fd), big);
@@ -102,7 +102,7 @@ TEST_F(Reader, ReturnsALineOfAMegabyteWhole) {
     EXPECT_EQ(read_line(file.fd), "next");
 }
 
-TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
+TEST_F(Input, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
     FailingInput gone = failing_input(Failure::TerminalGone, "ab");
     if (!gone.made)
         GTEST_SKIP() << "this system makes no terminal to close";
@@ -116,7 +116,7 @@ TEST_F(Reader, KeepsTheBytesBeforeAFailedReadAndTellsTheFailure) {
     EXPECT_EQ(read_failure(), EBADF);
 }
 
-TEST_F(Reader, KeepsAFailureThatAnEndOfInputFollows) {
+TEST_F(Input, KeepsAFailureThatAnEndOfInputFollows) {
     // A peer that resets the connection in the middle of a line: the read
     // that fails, then reads that find the end of the input.
     FailingInput reset = failing_input(Failure::ConnectionReset, "Rouge\nBl");
@@ -131,7 +131,7 @@ TEST_F(Reader, KeepsAFailureThatAnEndOfInputFollows) {
     close(reset.fd);
 }
 
-TEST_F(Reader, TellsNoFailureAtTheEndOfInput) {
+TEST_F(Input, TellsNoFailureAtTheEndOfInput) {
     const File file("ab\ncd");
     EXPECT_EQ(read_line(file.fd), "ab");
     EXPECT_EQ(read_failure(), 0);
@@ -140,7 +140,7 @@ TEST_F(Reader, TellsNoFailureAtTheEndOfInput) {
     EXPECT_EQ(read_failure(), 0);
 }
 
-TEST_F(Reader, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
+TEST_F(Input, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
     SKIP_WITHOUT_POSIX("non-blocking descriptors");
     Pipe pipe;
     ASSERT_EQ(write(pipe.write, "ab", 2), 2);
@@ -159,7 +159,7 @@ TEST_F(Reader, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
     late.join();
 }
 
-TEST_F(Reader, GoesOnAfterCtrlZFromATerminal) {
+TEST_F(Input, GoesOnAfterCtrlZFromATerminal) {
     SKIP_WITHOUT_POSIX("pseudo-terminal to open");
     const Terminal terminal = open_raw_terminal();
     ASSERT_GE(terminal.side, 0);

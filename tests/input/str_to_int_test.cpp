@@ -22,7 +22,7 @@ TEST_P(StrToInt, AcceptsDigitsOnlyAndWrapsAt32Bits) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(LineInput, StrToInt, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Input, StrToInt, testing::Values(
     //   text                                value
     Case{"",                                 0},
     Case{"0",                                0},

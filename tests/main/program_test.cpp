@@ -16,7 +16,7 @@ constexpr std::size_t SIZE = std::size_t{16} << 20;
 
 const std::string NAME_TOO_LONG = std::string(SIZE, 'x') + "\nB\n";
 
-TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {
+TEST(Main, AFailedAllocationEndsWithAMessageAndStatus1) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP()
         << "the sanitizer's shadow memory cannot fit under an address limit";
@@ -25,7 +25,7 @@ TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {
     if (program_is_emulated())
         GTEST_SKIP() << "the emulator running the program does not pass an "
                         "address-space limit on; "
-                        "Memory.AFailedMallocEndsTheSameWay runs there";
+                        "Main.AFailedMallocEndsTheSameWay runs there";
     const Session run = run_matches({}, NAME_TOO_LONG, {.address_limit = SIZE});
     EXPECT_EQ(run.out, name_prompt(1) + "can't perform malloc, exiting\n");
     EXPECT_EQ(run.status, 1);
@@ -33,7 +33,7 @@ TEST(Memory, AFailedAllocationEndsWithAMessageAndStatus1) {
 
 // The same where no limit can be set: the C library's malloc fails, from
 // 1 MiB on.
-TEST(Memory, AFailedMallocEndsTheSameWay) {
+TEST(Main, AFailedMallocEndsTheSameWay) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator stands in for malloc";
 #endif
@@ -41,7 +41,7 @@ TEST(Memory, AFailedMallocEndsTheSameWay) {
     if (program_is_static())
         GTEST_SKIP() << "the program is linked statically: no preloaded "
                         "library can stand in for its malloc; "
-                        "Memory.AFailedAllocationEndsWithAMessageAndStatus1 "
+                        "Main.AFailedAllocationEndsWithAMessageAndStatus1 "
                         "covers it there";
     const Session run = run_matches({}, std::string(2 << 20, 'x') + "\nB\n",
                                     {.fault = "malloc_1MiB"});

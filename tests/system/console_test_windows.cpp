@@ -211,7 +211,7 @@ TEST_P(Console, ClearsBeforeEachQuestionAndShowsNamesAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, Console,
+    System, Console,
     testing::Values(Names{.code_page = 850, .first = MULLER, .second = ELOISE},
                     Names{.code_page = 437, .first = LUKASZ, .second = MULLER}),
     [](const testing::TestParamInfo<Names> &info) {
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Ctrl-Z, then Enter, at the console ends the input, whatever was read
 // before it: the game leaves at once, with status 0.
-TEST(ConsoleInput, CtrlZThenEnterEndsTheInput) {
+TEST(System, CtrlZThenEnterEndsTheInput) {
     const auto [in, out] = share_console();
     if (!has_screen(out))
         GTEST_SKIP() << "the console has no screen: wine needs a display";
@@ -305,7 +305,7 @@ TEST_P(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Endings, ConsoleWindow,
+    System, ConsoleWindow,
     testing::Values(Ending{.last = L"1",
                            .end = L"\nB a gagne\nPar consequent A a perdu\n\n"
                                   L"(Appuyez sur Entree pour fermer)\n"},

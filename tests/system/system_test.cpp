@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST(Output, WaitsWithoutSpinningForTheLateReaderOfANonBlockingPipe) {
+TEST(System, WaitsWithoutSpinningForTheLateReaderOfANonBlockingPipe) {
     SKIP_WITHOUT_POSIX("non-blocking descriptors");
     const std::vector<std::string> args = {"-r", "100"};
     const Session blocking = run_matches(args, "*a\n*b\n");
@@ -56,7 +56,7 @@ void feed_when_waited(pid_t pid, int pipe_write,
     }
 }
 
-TEST(Input, WaitsOnANonBlockingPipeThatIsWrittenLate) {
+TEST(System, WaitsOnANonBlockingPipeThatIsWrittenLate) {
     SKIP_WITHOUT_POSIX("non-blocking descriptors");
     // A program that gave up early must fail this test, not kill it.
     ignore_sigpipe();
@@ -77,7 +77,7 @@ TEST(Input, WaitsOnANonBlockingPipeThatIsWrittenLate) {
     EXPECT_EQ(errors.contents(), "");
 }
 
-TEST(Input, EndsWithStatus0WhenANonBlockingPipeEndsAfterAWait) {
+TEST(System, EndsWithStatus0WhenANonBlockingPipeEndsAfterAWait) {
     SKIP_WITHOUT_POSIX("non-blocking descriptors");
     ignore_sigpipe();
     // Each wait began with a read that found nothing yet: that is no

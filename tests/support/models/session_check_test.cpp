@@ -28,7 +28,7 @@ const std::vector<Sample> SAMPLES = {
     {{"--help"}, ""},
     {{"--version"}, "A\n"}};
 
-TEST(OutputCheck, AcceptsWhatTheProgramPrints) {
+TEST(Models, AcceptsWhatTheProgramPrints) {
     for (const Sample &s : SAMPLES) {
         const Session run = run_matches(s.args, s.in);
         EXPECT_TRUE(valid_session(run.out, run.status, "matches"))
@@ -36,7 +36,7 @@ TEST(OutputCheck, AcceptsWhatTheProgramPrints) {
     }
 }
 
-TEST(OutputCheck, RefusesWhatItCouldNotPrint) {
+TEST(Models, RefusesWhatItCouldNotPrint) {
     const Session run = run_matches({"-r", "3"}, "A\nB\n3\n1\n*\n");
     ASSERT_TRUE(valid_session(run.out, 0, "matches"));
     EXPECT_FALSE(valid_session(run.out, 1, "matches"));

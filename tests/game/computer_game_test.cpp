@@ -44,7 +44,7 @@ std::vector<std::vector<int>> ones_and_a_two(std::size_t n) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Computer, ComputerGame,
+    Game, ComputerGame,
     testing::Values(
         SelfPlay{.args = {"-c", "1", "2", "3"},
                  .boards = {{1, 2, 3}, {1, 1, 2}, {1, 1}, {1}},
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .winner = "Un",
                  .loser = "Deux"}));
 
-TEST(ComputerGame, PlaysTheDefaultBoardIn23MovesAndPlayer2Wins) {
+TEST(Game, PlaysTheDefaultBoardIn23MovesAndPlayer2Wins) {
     const Session run = run_matches({}, "*\n**b\n");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\x1b'),
               3 * (2 + 23 + 1));
@@ -90,7 +90,7 @@ TEST(ComputerGame, PlaysTheDefaultBoardIn23MovesAndPlayer2Wins) {
     EXPECT_EQ(run.status, 0);
 }
 
-TEST(ComputerGame, APersonSeesTheBoardAfterTheComputersMove) {
+TEST(Game, APersonSeesTheBoardAfterTheComputersMove) {
     // The computer cuts 1, 2, 3 to 1, 1, 2; the person takes the 2; the
     // computer faces 1, 1 and takes one; the person takes the last match.
     const Session run =
@@ -102,7 +102,7 @@ TEST(ComputerGame, APersonSeesTheBoardAfterTheComputersMove) {
                            announcement("Ordi", "Moi"));
 }
 
-TEST(ComputerGame, TestsTheMarkOnTheNameAsTyped) {
+TEST(Game, TestsTheMarkOnTheNameAsTyped) {
     // A blank before the mark makes a person.
     const Session run = run_matches({"-c", "1"}, " *a\n*b\n1\n1\n");
     EXPECT_EQ(run.out, name_prompt(1) + name_prompt(2) + board({1}) +
