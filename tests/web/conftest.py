@@ -27,7 +27,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-PAGE = pathlib.Path(os.environ.get('MATCHES_PAGE', ROOT / 'build-web/page'))
+PAGE = pathlib.Path(os.environ.get('MATCHES_PAGE', ROOT / 'build-web/page')).resolve()
 LINUX = os.path.realpath(os.environ.get('MATCHES_LINUX',
                                         ROOT / 'build/matches'))
 AXE = PAGE.parent / 'npm/node_modules/axe-core/axe.min.js'
