@@ -206,18 +206,20 @@
   }
 
   // Draws the line from its k-th character on, and puts the cursor back.
-  function drawFrom(k, old) {
+  // The characters before k are as they were on the screen, so the line's
+  // layout now places them where they stand.
+  function drawFrom(k) {
+    const places = layout();
     const n = line.characters.length;
     if (line.moved) {
       line.moved = false;
       line.cursor = {row: 0, col: line.start};
       k = 0;
     } else {
-      goToEndOf(k, old);
+      goToEndOf(k, places);
       if (line.cursor.col < COLS) draw('\x1b[J');
     }
     draw(shown(line.characters.slice(k)));
-    const places = layout();
     line.cursor = {row: places.rows[n], col: places.cols[n]};
     showCursor(places);
   }
@@ -225,7 +227,6 @@
   // Replaces count characters at k with text, which joins the character
   // before it where they make one (a letter and its accent).
   function change(k, count, text) {
-    const old = layout();
     let from = k;
     let joined = text;
     if (text !== '' && k > 0) {
@@ -250,13 +251,13 @@
       line.moved = true;
       return;
     }
-    drawFrom(from, old);
+    drawFrom(from);
   }
 
   function moveTo(k) {
     line.at = Math.max(0, Math.min(k, line.characters.length));
     if (game && game.writing) return;
-    if (line.moved) drawFrom(0, null);
+    if (line.moved) drawFrom(0);
     else showCursor(layout());
   }
 
@@ -299,7 +300,7 @@
     }
     line.cursor = {row: 0, col: line.start};
     line.moved = line.characters.length > 0;
-    if (line.moved && redraw) drawFrom(0, null);
+    if (line.moved && redraw) drawFrom(0);
   }
 
   const encoder = new TextEncoder();
@@ -500,7 +501,7 @@
       if (game === me && !me.over) then(...args);
     };
 
-    const start = () => {
+    const launch = () => {
       if (typeof WebAssembly !== 'object')
         throw new Error('Ce navigateur ne sait pas faire tourner le jeu : il lui faut WebAssembly.');
       if (typeof createMatches !== 'function')
@@ -532,12 +533,8 @@
           }));
         }),
         matchesTake: () => me.take(),
+        // Asked only once matchesTake has found nothing typed.
         matchesRead: () => new Promise((answer) => {
-          const byte = me.take();
-          if (byte !== NOTHING_YET) {
-            answer(byte);
-            return;
-          }
           me.reader = mine(answer);
           term.scrollToBottom();
           speak();
@@ -554,7 +551,7 @@
         printErr: () => {},
       }).then(mine((instance) => instance.callMain(args)));
     };
-    Promise.resolve().then(start).catch(mine((error) => failed(error.message, NOT_STARTED)));
+    Promise.resolve().then(launch).catch(mine((error) => failed(error.message, NOT_STARTED)));
   }
 
   function loadProblem(error) {
