@@ -7,27 +7,25 @@ gzipped, and the time to its first prompt, cold and from its cache.
     usage: bench/web_vs_xterm.py [PAGE_FOLDER [LINUX_PROGRAM [RUNS]]]
 
 PAGE_FOLDER is build-web/page, LINUX_PROGRAM build/matches (for the bytes
-the bare page writes), RUNS 3. Runs headless Chromium, as tests/web does.
+the bare page writes), RUNS 3. Runs headless Chromium, as tests/web does,
+with its host and browser (tests/web/browser.py).
 """
 
-import functools
 import gzip
-import http.server
-import os
 import pathlib
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+# The tests' host and browser.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / 'tests/web'))
+from browser import Server, browser  # noqa: E402
 
 BARE = '''<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>bare</title>
@@ -57,24 +55,6 @@ fetch(location.search.slice(1)).then((r) => r.arrayBuffer()).then((b) => {
 });
 </script></body></html>
 '''
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def chromium(profile):
-    options = Options()
-    options.binary_location = shutil.which('chromium')
-    for flag in ('--headless=new', '--disable-gpu', '--no-first-run',
-                 '--disable-background-networking', '--window-size=1280,900',
-                 f'--user-data-dir={profile}'):
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    return webdriver.Chrome(service=Service(shutil.which('chromedriver')),
-                            options=options)
 
 
 def poll(driver, script, every=0.01):
@@ -122,39 +102,34 @@ def main():
         weight = sum(len(gzip.compress(f.read_bytes(), 9))
                      for f in page.rglob('*') if f.is_file())
         print(f'the page, gzipped: {weight / 1024:.0f} KiB')
-        handler = functools.partial(Quiet, directory=str(work))
-        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        url = f'http://127.0.0.1:{server.server_address[1]}/'
-        profile = tempfile.mkdtemp(prefix='matches-chromium-')
-        driver = chromium(profile)
+        server = Server(work)
+        url = server.url
         try:
-            cold = first_prompt(driver, url)
-            time.sleep(1)  # the service worker keeps the files
-            warm = min(first_prompt(driver, url) for _ in range(3))
-            print(f'first prompt: {cold * 1000:.0f} ms cold, '
-                  f'{warm * 1000:.0f} ms from the cache')
-            for rows in (300, 1000):
-                name = f'out-{rows}.bin'
-                out = subprocess.run([linux, '-r', str(rows)],
-                                     input=b'*a\n*b\n', capture_output=True,
-                                     check=True).stdout
-                (work / name).write_bytes(out)
-                ratios = []
-                for _ in range(runs):
-                    g = game(driver, url, rows)
-                    b = bare(driver, url, name)
-                    ratios.append(g / b)
-                    print(f'-r {rows} ({len(out):,} bytes): the game '
-                          f'{g:.2f} s, bare xterm.js {b:.2f} s, '
-                          f'ratio {g / b:.2f}')
-                print(f'-r {rows}: ratios {min(ratios):.2f} – '
-                      f'{max(ratios):.2f}, median '
-                      f'{statistics.median(ratios):.2f}')
+            with browser((1280, 900)) as driver:
+                cold = first_prompt(driver, url)
+                time.sleep(1)  # the service worker keeps the files
+                warm = min(first_prompt(driver, url) for _ in range(3))
+                print(f'first prompt: {cold * 1000:.0f} ms cold, '
+                      f'{warm * 1000:.0f} ms from the cache')
+                for rows in (300, 1000):
+                    name = f'out-{rows}.bin'
+                    out = subprocess.run([linux, '-r', str(rows)],
+                                         input=b'*a\n*b\n', capture_output=True,
+                                         check=True).stdout
+                    (work / name).write_bytes(out)
+                    ratios = []
+                    for _ in range(runs):
+                        g = game(driver, url, rows)
+                        b = bare(driver, url, name)
+                        ratios.append(g / b)
+                        print(f'-r {rows} ({len(out):,} bytes): the game '
+                              f'{g:.2f} s, bare xterm.js {b:.2f} s, '
+                              f'ratio {g / b:.2f}')
+                    print(f'-r {rows}: ratios {min(ratios):.2f} – '
+                          f'{max(ratios):.2f}, median '
+                          f'{statistics.median(ratios):.2f}')
         finally:
-            driver.quit()
-            server.shutdown()
-            shutil.rmtree(profile, ignore_errors=True)
+            server.stop()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

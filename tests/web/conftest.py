@@ -7,24 +7,18 @@ Linux build in an 80x24 tmux pane to compare it with.
     CHROMIUM       the browser (chromium on the PATH)
 """
 
-import functools
-import http.server
 import os
 import pathlib
-import shutil
 import subprocess
-import tempfile
-import threading
 import time
 import zlib
 
 import pytest
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+from browser import Server, browser
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGE = pathlib.Path(os.environ.get('MATCHES_PAGE', ROOT / 'build-web/page')).resolve()
@@ -36,51 +30,6 @@ CTRL_D = object()  # a step: Ctrl-D at the prompt
 WAIT = 10  # seconds for a screen to settle; a game takes milliseconds
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-class Server:
-    """A static host of a folder, which a test can stop."""
-
-    def __init__(self, folder):
-        handler = functools.partial(Quiet, directory=str(folder))
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
-
-    def stop(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-def chromium(profile, size, phone=False):
-    options = Options()
-    options.binary_location = os.environ.get('CHROMIUM') or shutil.which(
-        'chromium')
-    for flag in ('--headless=new', '--disable-gpu', '--disable-quic',
-                 '--no-first-run', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync',
-                 '--js-flags=--expose-gc', '--enable-precise-memory-info',
-                 f'--window-size={size[0]},{size[1]}',
-                 f'--user-data-dir={profile}'):
-        options.add_argument(flag)
-    if phone:
-        options.add_experimental_option('mobileEmulation', {
-            'deviceMetrics': {'width': size[0], 'height': size[1],
-                              'pixelRatio': 3, 'touch': True},
-            'userAgent': 'Mozilla/5.0 (Linux; Android 14; Pixel 8) '
-                         'AppleWebKit/537.36 (KHTML, like Gecko) '
-                         'Chrome/120.0 Mobile Safari/537.36'})
-    # Chromium will not start as root with its sandbox.
-    if hasattr(os, 'geteuid') and os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service(shutil.which('chromedriver')),
-                            options=options)
-
-
 @pytest.fixture(scope='session')
 def server():
     host = Server(PAGE)
@@ -88,18 +37,10 @@ def server():
     host.stop()
 
 
-def _browser(size, phone=False):
-    profile = tempfile.mkdtemp(prefix='matches-chromium-')
-    driver = chromium(profile, size, phone)
-    return driver, profile
-
-
 @pytest.fixture(scope='session')
 def desktop_browser():
-    driver, profile = _browser((1280, 900))
-    yield driver
-    driver.quit()
-    shutil.rmtree(profile, ignore_errors=True)
+    with browser((1280, 900)) as driver:
+        yield driver
 
 
 @pytest.fixture
@@ -110,19 +51,15 @@ def desktop(desktop_browser):
 
 @pytest.fixture
 def phone():
-    driver, profile = _browser((390, 844), phone=True)
-    yield driver
-    driver.quit()
-    shutil.rmtree(profile, ignore_errors=True)
+    with browser((390, 844), phone=True) as driver:
+        yield driver
 
 
 @pytest.fixture
 def fresh_browser():
     """A browser of its own, for a test that changes what it keeps."""
-    driver, profile = _browser((1280, 900))
-    yield driver
-    driver.quit()
-    shutil.rmtree(profile, ignore_errors=True)
+    with browser((1280, 900)) as driver:
+        yield driver
 
 
 def trimmed(rows):
