@@ -19,7 +19,8 @@ target_link_options(matches PRIVATE
 find_program(MATCHES_NPM npm REQUIRED)
 set(npm_dir ${CMAKE_CURRENT_BINARY_DIR}/npm)
 set(xterm ${npm_dir}/node_modules/@xterm/xterm)
-add_custom_command(OUTPUT ${xterm}/lib/xterm.js
+set(canvas ${npm_dir}/node_modules/@xterm/addon-canvas)
+add_custom_command(OUTPUT ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
     COMMAND ${CMAKE_COMMAND} -E make_directory ${npm_dir}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/package.json
             ${PROJECT_SOURCE_DIR}/web/package-lock.json ${npm_dir}
@@ -48,7 +49,7 @@ add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
             ${page}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/lib/xterm.js
-            ${xterm}/css/xterm.css ${page}/xterm
+            ${xterm}/css/xterm.css ${canvas}/lib/addon-canvas.js ${page}/xterm
     COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/LICENSE ${page}/xterm/LICENSE.txt
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/icon.py ${icon}
             ${page}/matches.png
@@ -56,7 +57,8 @@ add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -DPAGE=${page}
             -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js.in
             -P ${PROJECT_SOURCE_DIR}/cmake/web-cache.cmake
-    DEPENDS matches ${xterm}/lib/xterm.js web/index.html web/page.js
+    DEPENDS matches ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
+            web/index.html web/page.js
             web/page.css web/manifest.webmanifest web/icon.py
             web/service-worker.js.in cmake/web-cache.cmake ${icon}
     COMMENT "The page folder: ${page}"

@@ -22,6 +22,12 @@
   // The end of standard error that the page keeps, for its tests.
   const ERRORS_KEPT = 4096;
 
+  // What the page's policy refused, for the tests: nothing, ever.
+  const refused = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    refused.push(`${event.violatedDirective}: ${event.blockedURI || event.sample}`);
+  });
+
   const $ = (id) => document.getElementById(id);
   const status = $('status');
   const problem = $('problem');
@@ -93,6 +99,9 @@
     fontFamily: 'monospace',
     fontSize: FONT_SIZE,
   });
+  // Drawn on a canvas: the terminal's own drawing in the page would need
+  // style sheets made on the fly, which the page's policy refuses.
+  term.loadAddon(new CanvasAddon.CanvasAddon());
   const box = $('terminal');
   term.open(box);
   // Tab and Shift-Tab are the page's: they leave the terminal.
@@ -636,6 +645,7 @@
       return rows;
     },
     atBottom: () => term.buffer.active.viewportY === term.buffer.active.baseY,
+    refused: () => refused,
   };
 
   start();

@@ -57,6 +57,14 @@ struct Line {
     char last_digit;
 };
 
+// A block copied into the output buffer, behind the check of room that
+// covers it: the compiler's own copy, a few stores, since the C library's
+// checked one (_FORTIFY_SOURCE=3) cannot see that check and makes of the
+// copy a call to test it again.
+void copy_block(char *p, const char *block, std::size_t size) {
+    __builtin_memcpy(p, block, size);
+}
+
 char *put(char *p, std::string_view text) {
     std::memcpy(p, text.data(), text.size());
     return p + text.size();
@@ -176,14 +184,14 @@ char *show_row(char *p, const char *limit, const char *block,
     if (static_cast<std::size_t>(limit - p) < LINE_ROOM)
         p = out_flush_from(p);
     if (line.whole) {
-        std::memcpy(p, block, LINE_BLOCK);
+        copy_block(p, block, LINE_BLOCK);
         p[last_digit_at(line)] = line.last_digit;
         return p + line.end;
     }
-    std::memcpy(p, block, PART_BLOCK);
+    copy_block(p, block, PART_BLOCK);
     p[last_digit_at(line)] = line.last_digit;
     p = put_long_bars(p + line.head, limit, static_cast<std::size_t>(line.m));
-    std::memcpy(p, block + line.head, PART_BLOCK);
+    copy_block(p, block + line.head, PART_BLOCK);
     return p + (line.end - line.head);
 }
 
@@ -205,7 +213,7 @@ char *draw_ten(char *p, const char *limit, const char *block, Line &line) {
         p = out_flush_from(p);
     const std::size_t at = last_digit_at(line);
     for (char digit = '0'; digit <= '9'; ++digit) {
-        std::memcpy(p, block, LINE_BLOCK);
+        copy_block(p, block, LINE_BLOCK);
         p[at] = digit;
         p += line.end;
     }

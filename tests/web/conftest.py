@@ -43,16 +43,24 @@ def desktop_browser():
         yield driver
 
 
+def refusals(driver):
+    """What the page's policy refused, as the browser logs it."""
+    return [entry['message'] for entry in driver.get_log('browser')
+            if 'Content Security Policy' in entry['message']]
+
+
 @pytest.fixture
 def desktop(desktop_browser):
     desktop_browser.get_log('browser')  # what earlier tests left
-    return desktop_browser
+    yield desktop_browser
+    assert refusals(desktop_browser) == []
 
 
 @pytest.fixture
 def phone():
     with browser((390, 844), phone=True) as driver:
         yield driver
+        assert refusals(driver) == []
 
 
 @pytest.fixture
@@ -60,6 +68,7 @@ def fresh_browser():
     """A browser of its own, for a test that changes what it keeps."""
     with browser((1280, 900)) as driver:
         yield driver
+        assert refusals(driver) == []
 
 
 def trimmed(rows):
@@ -141,11 +150,13 @@ class Page:
             'return typeof matchesPage === "object";')
 
     def settle(self, wait=WAIT):
-        """Waits until the program waits for a line or has ended."""
+        """Waits until the program waits for a line or has ended; the page's
+        policy has refused nothing on the way."""
         end = time.monotonic() + wait
         while time.monotonic() < end:
             if self.ready() and (self.call('waiting') or
                                  self.state() != 'playing'):
+                assert self.call('refused') == []
                 return
             time.sleep(0.02)
         raise AssertionError('the page neither asks nor ends: '
