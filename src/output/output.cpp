@@ -81,6 +81,8 @@ char *out_flush_from(char *end) {
     return out_buf;
 }
 
+// The sequence goes out in one write, as write_some asks: where the buffer
+// has no room for all of it, what the buffer holds goes first.
 void clear_console() {
     if (OUT_SIZE - out_len < CLEAR_SCREEN.size())
         out_flush();

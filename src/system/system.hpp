@@ -8,6 +8,10 @@
 // Writes some of the size bytes at buf to descriptor fd, at least one, and
 // returns how many; or -1 with errno set when the write failed. A
 // descriptor left non-blocking is waited on, as a blocking one would be.
+// The caller hands over the clearing sequence, CLEAR_SCREEN, whole, never
+// split across two writes: the Windows console does not act on the
+// sequence, and its side of the system clears the console its own way
+// when a write brings it the sequence whole.
 long write_some(int fd, const char *buf, std::size_t size);
 
 // Reads one byte from descriptor fd into c: 1, 0 at the end of input, or

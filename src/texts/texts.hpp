@@ -79,11 +79,8 @@ inline constexpr std::string_view WON_HEAD = "\n";
 inline constexpr std::string_view WON = " a gagne\nPar consequent ";
 inline constexpr std::string_view LOST = " a perdu\n\n";
 
-// Home, clear the screen, clear the scrollback. The output writes it in
-// its place among the bytes of standard output, and always in one piece,
-// never split across two writes: the Windows console does not carry the
-// sequence out, and its side of the system clears the console its own way
-// when a write brings it the sequence whole.
+// Home, clear the screen, clear the scrollback: written in its place
+// among the bytes of standard output, in one piece (see write_some).
 inline constexpr std::string_view CLEAR_SCREEN = "\x1b[H\x1b[2J\x1b[3J";
 
 // In a console window of the program's own, which closes as the program
