@@ -32,7 +32,7 @@ add_custom_command(OUTPUT ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
 
 # The page's icon is the program's: its 256 px image, and the icon itself.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(icon ${PROJECT_SOURCE_DIR}/windows/matches.ico)
+set(icon ${PROJECT_SOURCE_DIR}/icon/matches.ico)
 
 set(page ${CMAKE_CURRENT_BINARY_DIR}/page)
 add_custom_target(web_page ALL
@@ -56,10 +56,10 @@ add_custom_target(web_page ALL
     # Last, since it names every other file and their digest.
     COMMAND ${CMAKE_COMMAND} -DPAGE=${page}
             -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js.in
-            -P ${PROJECT_SOURCE_DIR}/cmake/web-cache.cmake
+            -P ${CMAKE_CURRENT_LIST_DIR}/service-worker.cmake
     DEPENDS matches ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
             web/index.html web/page.js
             web/page.css web/manifest.webmanifest web/icon.py
-            web/service-worker.js.in cmake/web-cache.cmake ${icon}
+            web/service-worker.js.in web/service-worker.cmake ${icon}
     COMMENT "The page folder: ${page}"
     VERBATIM)
