@@ -2,6 +2,7 @@
 // prints, strtoll for the numbers of the command line, which
 // parse_options reads into a board.
 #include "options/options.hpp"
+#include "support/argv.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -28,10 +29,7 @@ void BM_parse_options(benchmark::State &state) {
     std::vector<std::string> args = {"matches", "-c"};
     for (int k = 0; k < 1000; ++k)
         args.push_back(std::to_string(k * 997 % 999999));
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char *> argv = argv_of(args);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             parse_options(static_cast<std::int32_t>(args.size()), argv.data()));

@@ -4,54 +4,43 @@
 //
 // Input: a first byte n, then up to n % 6 arguments each ended by a NUL
 // byte; the rest is standard input.
+#include "fuzz.hpp"
+#include "session_check.hpp"
+
 #include "input/read_line.hpp"
 #include "main/program.hpp"
-#include "output/output.hpp"
-#include "support/descriptors/descriptors.hpp"
-#include "support/models/session_check.hpp"
+#include "options/options.hpp"
+#include "support/argv.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct ProgramEnd {
-    int status;
-};
+// Boards with more rows, or larger rows, draw too much to play many games
+// a second.
+constexpr std::size_t LARGEST = 40;
 
-// The program's end, routed back to the harness.
-void throw_end(int status) {
-    throw ProgramEnd{status};
-}
-
-// Boards larger than this draw too much to play many games a second;
-// larger counts than the command line takes are refused at once.
-constexpr std::int64_t LARGEST = 40;
-constexpr std::int64_t MAX_ROW = 999998;
-
-bool too_large(const std::vector<std::string> &args) {
-    if (args.size() < 3)
+// Whether the program's own parser makes of the command line a board too
+// large; one it refuses is played, since the refusal is quick.
+bool too_large(std::vector<std::string> args) {
+    if (args.size() < 2)
         return false;
-    if (args[1] != "-r" && args[1] != "-c")
+    std::vector<char *> argv = argv_of(args);
+    std::vector<std::int32_t> tab;
+    give_input("");
+    if (status_at_end([&] {
+            tab = parse_options(static_cast<std::int32_t>(args.size()),
+                                argv.data());
+        }) != -1)
         return false;
-    if (args[1] == "-r" && args.size() != 3)
-        return false;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        // Read as the command line reads it, as atoi does.
-        const std::int64_t v = std::strtoll(args[i].c_str(), nullptr, 10);
-        if (v > LARGEST && v <= MAX_ROW)
-            return true;
-    }
-    return false;
-}
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
+    return tab.size() > LARGEST ||
+           std::any_of(tab.begin(), tab.end(), [](std::int32_t m) {
+               return m > static_cast<std::int32_t>(LARGEST);
+           });
 }
 
 } // namespace
@@ -73,21 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
         return -1;
     pos = std::min(pos, size);
 
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const File in(std::string(data + pos, data + size)), out;
-    int status = -1;
-    end_hook = throw_end;
+    std::vector<char *> argv = argv_of(args);
+    give_input(std::string(data + pos, data + size));
     reset_reader();
-    try {
-        const Redirect input(0, in.fd), output(1, out.fd);
-        run_program(static_cast<int>(args.size()), argv.data());
-    } catch (const ProgramEnd &end) {
-        status = end.status;
-    }
+    const int status = status_at_end(
+        [&] { run_program(static_cast<int>(args.size()), argv.data()); });
     check(status == 0 || status == 1);
-    check(valid_session(out.contents(), status, args[0]));
+    check(valid_session(output(), status, args[0]));
     return 0;
 }

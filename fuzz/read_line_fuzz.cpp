@@ -1,23 +1,22 @@
 // Feeds arbitrary bytes to the line reader and checks every line against a
 // plain model of a text-mode console: CR LF is LF, Ctrl-Z ends the input,
 // NUL bytes are dropped, and no byte past a line feed is ever taken.
+#include "fuzz.hpp"
+
 #include "input/read_line.hpp"
 #include "input/str_to_int.hpp"
-#include "support/descriptors/descriptors.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 struct ModelLine {
     std::string text;
-    long end; // offset just past the line feed; -1 when input ended it
+    long end; // bytes read up to just past its line feed; -1: input ended it
 };
 
 std::vector<ModelLine> model(const std::uint8_t *data, std::size_t size) {
@@ -52,28 +51,22 @@ std::int32_t model_int(const std::string &s) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
 }
 
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
-    const File input(std::string(data, data + size));
-    const int fd = input.fd;
+    give_input(std::string(data, data + size));
     reset_reader();
     for (const ModelLine &expected : model(data, size)) {
-        const std::optional<std::string> line = read_line(fd);
+        const std::optional<std::string> line = read_line(0);
         check(line.has_value() && *line == expected.text);
         check(line->find('\n') == std::string::npos);
         check(line->find('\0') == std::string::npos);
         if (expected.end >= 0)
-            check(lseek(fd, 0, SEEK_CUR) == expected.end);
+            check(static_cast<long>(input_taken()) == expected.end);
         check(str_to_int(*line) == model_int(*line));
     }
-    check(!read_line(fd).has_value());
-    check(!read_line(fd).has_value());
+    check(!read_line(0).has_value());
+    check(!read_line(0).has_value());
     return 0;
 }

@@ -12,18 +12,10 @@
 #include <cstring>
 #include <string_view>
 
-void (*end_hook)(int status) = nullptr;
-
 namespace {
 
 char out_buf[OUT_SIZE];
 std::size_t out_len = 0;
-
-[[noreturn]] void leave(int status) {
-    if (end_hook != nullptr)
-        end_hook(status);
-    exit_process(status);
-}
 
 // Writes all of buf to fd; false when a write failed.
 bool write_all(int fd, const char *buf, std::size_t size) {
@@ -95,7 +87,7 @@ void end_program(int status) {
     out_flush();
     if (const int err = close_descriptor(1); err != 0)
         die_io_error(WRITE_ERROR, err);
-    leave(status);
+    exit_process(status);
 }
 
 // The line is made in place, since memory may have run out, and written
@@ -116,7 +108,7 @@ void die_io_error(std::string_view what, int err) {
     if (line[len - 1] != '\n')
         line[len++] = '\n';
     (void)write_all(2, line, len);
-    leave(1);
+    exit_process(1);
 }
 
 // A failed allocation is a failed run, not a game played to its end.

@@ -39,8 +39,3 @@ void clear_console();
 
 // Prints "can't perform malloc, exiting" and ends the program with status 1.
 [[noreturn]] void die_no_memory();
-
-// When set, called with the status in place of ending the process. It must
-// not return: the game fuzzer, which plays many games in one process, sets
-// one that throws back to its loop. The program itself never sets it.
-extern void (*end_hook)(int status);

@@ -3,6 +3,8 @@
 // taken from the program, so that a slip in the program's own shows.
 #pragma once
 
+#include "system/system.hpp"
+
 #include <string>
 
 // Home, clear the screen, clear the scrollback.
@@ -51,8 +53,10 @@ inline const std::string NO_MEMORY = "can't perform malloc, exiting\n";
 // The answer to --version: the head, then the version.
 inline const std::string VERSION_HEAD = "matches ";
 
-// The help, after the usage line.
-inline const std::string HELP =
+// The help, after the usage line, and its last words: where the player's
+// guide is, the manual where the system has manual pages, else the text
+// beside the program, as the program's system says.
+inline const std::string HELP_HEAD =
     "Plays one game of matches between two players, each a person at the\n"
     "keyboard or the computer. Matches lie in rows; the players take in turn\n"
     "one or more matches from a single row, and whoever empties the board\n"
@@ -67,9 +71,9 @@ inline const std::string HELP =
     "  --version   shows the version\n"
     "\n"
     "Each answer is a line; the end of input leaves the game. The texts of\n"
-#ifdef _WIN32
-    // Windows has no manual pages; the guide is beside the program.
-    "the game are French. The guide: README.txt, beside matches.exe\n";
-#else
-    "the game are French. The manual: man 6 matches\n";
-#endif
+    "the game are French. ";
+inline const std::string HELP_MANUAL = "The manual: man 6 matches\n";
+inline const std::string HELP_GUIDE =
+    "The guide: README.txt, beside matches.exe\n";
+inline const std::string HELP =
+    HELP_HEAD + (has_manual_pages() ? HELP_MANUAL : HELP_GUIDE);

@@ -1,6 +1,7 @@
 // The game fuzzer's judge must accept what the program prints and refuse
 // what it could not print, or fuzzing proves nothing.
-#include "support/models/session_check.hpp"
+#include "session_check.hpp"
+
 #include "support/processes/run_matches.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "support/models/session_check.hpp"
+#include "session_check.hpp"
 
 #include "support/models/texts.hpp"
 
