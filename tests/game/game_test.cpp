@@ -36,7 +36,8 @@ TEST(Game, ReproducesTheExampleOfRougeAndBleu) {
 std::string await(int fd, const std::string &text) {
     std::string got;
     char buf[4096];
-    while (as_on_linux(got).size() < text.size() && wait_readable(fd, 5)) {
+    while (as_on_linux(got).size() < text.size() &&
+           wait_readable(fd, DEADLINE)) {
         const ssize_t n = read(fd, buf, sizeof buf);
         if (n <= 0)
             break;
@@ -69,7 +70,7 @@ TEST(Game, ShowsEachPromptBeforeItWaitsForTheAnswer) {
     }
     in.close_write();
     EXPECT_EQ(as_on_linux(read_all(out.read)), announcement("Rouge", "Bleu"));
-    EXPECT_EQ(wait_matches(pid, 5), 0);
+    EXPECT_EQ(wait_matches(pid, DEADLINE), 0);
 }
 
 TEST(Game, PlaysTheDefaultBoardToTheEnd) {

@@ -148,7 +148,7 @@ TEST_F(Input, WaitsOnANonBlockingDescriptorWithoutCuttingTheLine) {
     // The rest comes once the reader waits for it in the middle of a line.
     const pid_t reader = this_thread_id();
     std::thread late([&] {
-        EXPECT_TRUE(wait_blocked(reader, 5));
+        EXPECT_TRUE(wait_blocked(reader, DEADLINE));
         EXPECT_EQ(write(pipe.write, "c\nd", 3), 3);
         pipe.close_write();
     });

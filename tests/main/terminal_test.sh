@@ -12,49 +12,38 @@ if [ -n "${MATCHES_PROGRAM:-}" ]; then
 fi
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 
-tmux=()
 games=0
-stop() {
-    [ ${#tmux[@]} -eq 0 ] || "${tmux[@]}" kill-server 2>/dev/null || true
+terminal() {
+    "$(dirname "$0")/../support/tmux" "test-$$-$games" "$@"
 }
-trap stop EXIT
+trap 'terminal stop' EXIT
 
-# Each game gets a tmux server of its own.
+# Each game gets a terminal of its own, which stays open after the game,
+# so that its last screen is seen.
 start() {
-    stop
+    terminal stop
     games=$((games + 1))
-    tmux=(tmux -L "matches-test-$$-$games" -f /dev/null)
-    # The pane stays open after the game, so that its last screen is seen.
-    "${tmux[@]}" new-session -d -x 80 -y 24 -s game "$*; sleep 60"
+    terminal start "$*"
 }
 
-# The whole pane with its history; trailing blank lines are dropped.
-screen() {
-    "${tmux[@]}" capture-pane -p -S - -t game
-}
-
-cursor() {
-    "${tmux[@]}" display -p -t game '#{cursor_x},#{cursor_y}'
-}
-
-# Waits until the screen is exactly the expected one, with the cursor where
-# it is given, before anything more is typed.
+# Waits until the screen, its scrollback too, is exactly the expected one,
+# with the cursor where it is given, before anything more is typed.
 expect() {
     local want=$1 at=$2 got=
     for _ in $(seq 200); do
-        got=$(screen)
-        [ "$got" == "$want" ] && [ "$(cursor)" == "$at" ] && return 0
+        got=$(terminal history)
+        [ "$got" == "$want" ] && [ "$(terminal cursor)" == "$at" ] && return 0
         sleep 0.05
     done
     echo "screen differs at: ${FUNCNAME[1]} line ${BASH_LINENO[0]}"
     diff <(printf '%s\n' "$want") <(printf '%s\n' "$got") || true
-    echo "cursor at $(cursor), expected at $at"
+    echo "cursor at $(terminal cursor), expected at $at"
     exit 1
 }
 
 type_line() {
-    "${tmux[@]}" send-keys -t game -l "$1"
-    "${tmux[@]}" send-keys -t game Enter
+    terminal type "$1"
+    terminal keys Enter
 }
 
 name_prompt() {
@@ -90,7 +79,7 @@ one_two='ligne 01 : |    1 allum.
 ligne 02 : ||    2 allum.'
 one='ligne 01 : |    1 allum.'
 
-# Two people, as in the example of Rouge and Bleu.
+# Two people, one of whom asks for more than a row holds.
 start "$bin" -r 2
 names Rouge Bleu
 answer "$one_two" Rouge "$row" 2
@@ -115,7 +104,7 @@ start "$bin" -c 3
 names A B
 three='ligne 01 : |||    3 allum.'
 expect "$(question "$three" A "$row")" 2,4
-"${tmux[@]}" send-keys -t game C-d
+terminal keys C-d
 expect "$(question "$three" A "$row")" 0,5
 
 echo "all screens as expected"

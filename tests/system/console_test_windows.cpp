@@ -3,7 +3,7 @@
 // API after each. Under wine the console is a window, which needs a
 // display (xvfb-run gives one); without it these tests are skipped.
 #include "support/cases.hpp"
-#include "support/system/system.hpp"
+#include "support/processes/run_matches.hpp"
 
 #include <gtest/gtest.h>
 

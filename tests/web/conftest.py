@@ -87,36 +87,33 @@ def address(base, args):
 
 
 class Tmux:
-    """The Linux build in a terminal of 80 by 24."""
+    """The Linux build in a terminal of 80 by 24 (tests/support/tmux)."""
+
+    DRIVER = ROOT / 'tests/support/tmux'
 
     def __init__(self, args):
-        self.socket = f'matches-web-{os.getpid()}-{time.monotonic_ns()}'
+        self.name = f'web-{os.getpid()}-{time.monotonic_ns()}'
         words = ' '.join(["'" + a.replace("'", "'\\''") + "'" for a in args])
-        command = f"exec -a matches '{LINUX}' {words}"
-        self.tmux(['new-session', '-d', '-x', '80', '-y', '24', '-s', 'game',
-                   f'bash -c "{command}"; sleep 600'])
+        self.tmux('start', f"bash -c \"exec -a matches '{LINUX}' {words}\"")
 
-    def tmux(self, words):
-        return subprocess.run(['tmux', '-L', self.socket, '-f', '/dev/null']
-                              + words, check=True, capture_output=True,
-                              text=True).stdout
+    def tmux(self, *words):
+        return subprocess.run([self.DRIVER, self.name, *words], check=True,
+                              capture_output=True, text=True).stdout
 
     def screen(self):
-        return trimmed(self.tmux(['capture-pane', '-p', '-t', 'game'])
-                       .split('\n'))
+        return trimmed(self.tmux('screen').split('\n'))
 
     def type(self, text, enter=True):
         if text is CTRL_D:
-            self.tmux(['send-keys', '-t', 'game', 'C-d'])
+            self.tmux('keys', 'C-d')
             return
         if text:
-            self.tmux(['send-keys', '-t', 'game', '-l', text])
+            self.tmux('type', text)
         if enter:
-            self.tmux(['send-keys', '-t', 'game', 'Enter'])
+            self.tmux('keys', 'Enter')
 
     def close(self):
-        subprocess.run(['tmux', '-L', self.socket, 'kill-server'],
-                       capture_output=True)
+        subprocess.run([self.DRIVER, self.name, 'stop'], capture_output=True)
 
 
 @pytest.fixture

@@ -1,8 +1,9 @@
 // The tests' one seam, as the program's src/system/ is its own: all that
 // the tests, the benchmarks and the fuzz targets need of the system beyond
-// the C runtime's descriptors, one file per platform. POSIX systems have
-// all of it; on Windows, a test of what only POSIX has is skipped, saying
-// what is missing, and the functions for it answer that they cannot.
+// the C runtime's descriptors, one file per platform, and nothing of the
+// program under test (processes/ knows that). POSIX systems have all of
+// it; on Windows, a test of what only POSIX has is skipped, saying what is
+// missing, and the functions for it answer that they cannot.
 #pragma once
 
 #include <cstddef>
@@ -10,17 +11,16 @@
 #include <sys/types.h>
 #include <vector>
 
-#ifdef _WIN32
-inline constexpr bool POSIX = false;
-#else
-inline constexpr bool POSIX = true;
-#endif
+// Whether the system is a POSIX one, with all that the seam offers.
+bool is_posix();
 
 // Skips the rest of the test where the system is not POSIX; what names
 // what Windows lacks for it.
 #define SKIP_WITHOUT_POSIX(what)                                               \
-    if constexpr (!POSIX)                                                      \
-    GTEST_SKIP() << "Windows has no " << what
+    do {                                                                       \
+        if (!is_posix())                                                       \
+            GTEST_SKIP() << "Windows has no " << what;                         \
+    } while (false)
 
 // ---- Descriptors. None of them is handed to a started program unless it
 // is given one: they are closed on exec, or not inherited.
@@ -85,9 +85,10 @@ Terminal open_line_terminal();
 
 // ---- Processes.
 
-// The program under test: the one named by MATCHES_PROGRAM, such as an
-// installed one, or else the one of this build tree.
-const char *program();
+// How long a wait of the tests may take, in seconds: far beyond what any
+// run of the tests needs, so that a wait that passes it has found a fault,
+// such as a program that went on playing, and not a slow machine.
+inline constexpr double DEADLINE = 5;
 
 // A started program's descriptors 0, 1 and 2; -1 leaves one closed.
 struct Descriptors {
@@ -96,44 +97,43 @@ struct Descriptors {
     int err = -1;
 };
 
-// How the program is run, beyond its arguments: its argv[0], a limit on
-// its address space in bytes (0 for none, the only choice on Windows),
-// a fault to put into it (POSIX only), by its name: close_stdout or
-// malloc_1MiB (faults/fault_*.cpp), and whether it starts with SIGPIPE
+// How a program is started, beyond its words: a limit on its address
+// space in bytes (0 for none, the only choice on Windows), a library
+// preloaded into it (POSIX only), and whether it starts with SIGPIPE
 // ignored, as some shells and supervisors leave it.
-struct Run {
-    std::string argv0 = "matches";
+struct Start {
     std::size_t address_limit = 0;
-    const char *fault = nullptr;
+    std::string preload;
     bool ignore_sigpipe = false;
 };
 
-// Starts program() with the arguments given, its descriptors, and as run
-// says; -1 when it could not be started.
-pid_t spawn(const std::vector<std::string> &args,
-            const Descriptors &descriptors, const Run &run);
+// Starts the program file at path, found on the PATH when the path has no
+// folder, with words as its argv, argv[0] first, the descriptors given,
+// and as start says; -1 when it could not be started.
+pid_t spawn(const std::string &path, const std::vector<std::string> &words,
+            const Descriptors &descriptors, const Start &start);
 
-// Waits for as long as it takes for the end of a started program, and
+// Waits for the end of a started program, for as long as it takes, and
 // gives its exit status, or 128 + signal.
 int wait_for_end(pid_t pid);
 
-// Its exit status, or 128 + signal; or -1 when it is still running after
-// the given seconds, and has then been killed.
-int wait_matches(pid_t pid, double seconds);
+// The same, for at most the seconds given: -1 when it still runs then, and
+// it has then been killed.
+int wait_for_end(pid_t pid, double seconds);
 
-// Whether the program runs under an emulator, as a cross build's tests run
-// it: seen from the system, the process started is then the emulator's.
-bool program_is_emulated();
+// Whether process pid runs the program file at path itself, rather than
+// another that runs it, as an emulator does.
+bool runs_file(pid_t pid, const std::string &path);
 
-// Whether the program is linked statically, as a release's Linux game is:
-// then no library preloaded into it (Run::fault) can stand in for its C
-// library's calls.
-bool program_is_static();
+// Whether the program file at path is linked statically, so that no
+// library preloaded into it (Start::preload) can stand in for its C
+// library's calls; false where nothing can be preloaded anyway.
+bool is_static_executable(const std::string &path);
 
 // Ignores SIGPIPE in this process, so that a test fails instead of dying.
 void ignore_sigpipe();
 
-// The status of a program killed by SIGPIPE, as wait_matches gives it.
+// The status of a program killed by SIGPIPE, as wait_for_end gives it.
 int sigpipe_status();
 
 // ---- What a running program is doing, read from /proc, so that a test

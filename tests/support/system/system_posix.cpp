@@ -1,7 +1,9 @@
-// The tests' seam on POSIX systems: descriptors from memfd and pipe2,
-// the emulator of a cross build, fork and exec, /proc, pseudo-terminals and
-// a TCP connection that can be reset.
+// The tests' seam on POSIX systems: descriptors from memfd and pipe2, fork
+// and exec, /proc, pseudo-terminals and a TCP connection that can be
+// reset.
 #include "support/system/system.hpp"
+
+#include "support/argv.hpp"
 
 #include <chrono>
 #include <climits>
@@ -30,6 +32,10 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+bool is_posix() {
+    return true;
+}
 
 int open_scratch_file() {
     return memfd_create("matches", MFD_CLOEXEC);
@@ -172,7 +178,9 @@ std::istringstream stat_fields(const std::string &stat) {
         name_end == std::string::npos ? "" : stat.substr(name_end + 1));
 }
 
-template <typename Test> bool wait_for(double seconds, Test test) {
+// Tests again and again, every millisecond, until the test holds or the
+// seconds have passed; whether it held.
+template <typename Test> bool poll_until(double seconds, Test test) {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::duration<double>(seconds);
     while (!test()) {
@@ -188,14 +196,14 @@ template <typename Test> bool wait_for(double seconds, Test test) {
 // S is an interruptible sleep: the state of a wait for a descriptor. A
 // program that spins instead is R, and one that has ended is Z or gone.
 bool wait_blocked(pid_t id, double seconds) {
-    return wait_for(seconds, [id] {
+    return poll_until(seconds, [id] {
         std::string state;
         return stat_fields(stat_of(id)) >> state && state == "S";
     });
 }
 
 bool wait_unread(int fd, int bytes, double seconds) {
-    return wait_for(seconds, [fd, bytes] {
+    return poll_until(seconds, [fd, bytes] {
         int unread = -1;
         return ioctl(fd, FIONREAD, &unread) == 0 && unread == bytes;
     });
@@ -215,25 +223,9 @@ double cpu_seconds(pid_t id) {
 
 namespace {
 
-// The emulator that runs the program, as the build names it: its words.
-std::vector<std::string> emulator() {
-    std::vector<std::string> words;
-#ifdef MATCHES_EMULATOR
-    // A program named by MATCHES_PROGRAM is of the build's architecture
-    // too, as the static game of a release is: the tests of one build run
-    // on that architecture alone.
-    std::istringstream in(MATCHES_EMULATOR);
-    for (std::string word; in >> word;)
-        words.push_back(word);
-#endif
-    return words;
-}
-
-// In the started program, before it runs: the fault's library is
-// preloaded, and a sanitizer let run although that library comes first.
-void put_fault(const char *fault) {
-    const std::string library =
-        std::string(MATCHES_FAULTS) + "/libmatches_fault_" + fault + ".so";
+// In the started program, before it runs: the library is preloaded, and a
+// sanitizer let run although that library comes first.
+void preload(const std::string &library) {
     setenv("LD_PRELOAD", library.c_str(), 1);
     const char *asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan ? asan : "") +
@@ -242,34 +234,29 @@ void put_fault(const char *fault) {
     setenv("ASAN_OPTIONS", options.c_str(), 1);
 }
 
+int status_of(int wstatus) {
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
 } // namespace
 
-pid_t spawn(const std::vector<std::string> &args,
-            const Descriptors &descriptors, const Run &run) {
+pid_t spawn(const std::string &path, const std::vector<std::string> &words,
+            const Descriptors &descriptors, const Start &start) {
     // Made before the fork: the child only execs.
-    std::vector<std::string> words = emulator();
-    std::string path = words.empty() ? program() : words[0];
-    if (!words.empty())
-        words.insert(words.end(), {"-0", run.argv0, program()});
-    else
-        words.push_back(run.argv0);
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> argv_words = words;
+    std::vector<char *> argv = argv_of(argv_words);
 
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
-    if (run.address_limit != 0) {
-        const rlimit limit{run.address_limit, run.address_limit};
+    if (start.address_limit != 0) {
+        const rlimit limit{start.address_limit, start.address_limit};
         setrlimit(RLIMIT_AS, &limit);
     }
-    if (run.fault != nullptr)
-        put_fault(run.fault);
+    if (!start.preload.empty())
+        preload(start.preload);
     // Ignored stays ignored across exec; default is what a program expects.
-    std::signal(SIGPIPE, run.ignore_sigpipe ? SIG_IGN : SIG_DFL);
+    std::signal(SIGPIPE, start.ignore_sigpipe ? SIG_IGN : SIG_DFL);
     // Moved out of the way first, so that no descriptor lands on another.
     const int from[] = {descriptors.in, descriptors.out, descriptors.err};
     int moved[3];
@@ -281,76 +268,9 @@ pid_t spawn(const std::vector<std::string> &args,
         else
             dup2(moved[k], k);
     }
-    // The emulator is named as ctest names it, to be found on the PATH.
     execvp(path.c_str(), argv.data());
     _exit(127);
 }
-
-// The program is started waiting for a name, and the system asked which
-// file the process runs. An emulator's own start (binfmt) is seen so too.
-bool program_is_emulated() {
-    static const bool emulated = [] {
-        char real[PATH_MAX];
-        if (realpath(program(), real) == nullptr)
-            return false;
-        int in[2];
-        if (!open_pipe(in))
-            return false;
-        const int out = open_scratch_file();
-        const pid_t pid = spawn({}, {in[0], out, 2}, {});
-        close(in[0]);
-        wait_blocked(pid, 5);
-        char exe[PATH_MAX] = {};
-        const std::string link = "/proc/" + std::to_string(pid) + "/exe";
-        const ssize_t n = readlink(link.c_str(), exe, sizeof exe - 1);
-        close(in[1]);
-        wait_matches(pid, 5);
-        close(out);
-        return n > 0 && std::string(exe, static_cast<std::size_t>(n)) != real;
-    }();
-    return emulated;
-}
-
-// The program file's program headers are read for an interpreter, the
-// dynamic loader, which a program linked statically has none of.
-bool program_is_static() {
-    static const bool linked_statically = [] {
-        const int fd = open(program(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        // The file is of the architecture these tests run on: its byte
-        // order and word size are theirs.
-        ElfW(Ehdr) header{};
-        bool interpreter = true;
-        if (pread(fd, &header, sizeof header, 0) == sizeof header &&
-            std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
-            header.e_ident[EI_CLASS] ==
-                (sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32)) {
-            interpreter = false;
-            for (unsigned k = 0; k < header.e_phnum; ++k) {
-                ElfW(Phdr) entry{};
-                const off_t at = static_cast<off_t>(header.e_phoff) +
-                                 static_cast<off_t>(k) * header.e_phentsize;
-                if (pread(fd, &entry, sizeof entry, at) != sizeof entry ||
-                    entry.p_type == PT_INTERP) {
-                    interpreter = true;
-                    break;
-                }
-            }
-        }
-        close(fd);
-        return !interpreter;
-    }();
-    return linked_statically;
-}
-
-namespace {
-
-int status_of(int wstatus) {
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-}
-
-} // namespace
 
 int wait_for_end(pid_t pid) {
     int wstatus = 0;
@@ -358,17 +278,54 @@ int wait_for_end(pid_t pid) {
     return status_of(wstatus);
 }
 
-int wait_matches(pid_t pid, double seconds) {
-    using clock = std::chrono::steady_clock;
-    const auto deadline = clock::now() + std::chrono::duration<double>(seconds);
+int wait_for_end(pid_t pid, double seconds) {
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, WNOHANG) == 0) {
-        if (clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!poll_until(seconds,
+                    [&] { return waitpid(pid, &wstatus, WNOHANG) != 0; })) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+        return -1;
     }
     return status_of(wstatus);
+}
+
+// The system is asked which file the process runs: an emulator's own start
+// (binfmt) is seen so too.
+bool runs_file(pid_t pid, const std::string &path) {
+    char real[PATH_MAX];
+    char exe[PATH_MAX] = {};
+    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+    const ssize_t n = readlink(link.c_str(), exe, sizeof exe - 1);
+    return realpath(path.c_str(), real) != nullptr && n > 0 &&
+           std::string(exe, static_cast<std::size_t>(n)) == real;
+}
+
+// The file's program headers are read for an interpreter, the dynamic
+// loader, which a program linked statically has none of.
+bool is_static_executable(const std::string &path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The file is of the architecture these tests run on: its byte order
+    // and word size are theirs.
+    ElfW(Ehdr) header{};
+    bool interpreter = true;
+    if (pread(fd, &header, sizeof header, 0) == sizeof header &&
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
+        header.e_ident[EI_CLASS] ==
+            (sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32)) {
+        interpreter = false;
+        for (unsigned k = 0; k < header.e_phnum; ++k) {
+            ElfW(Phdr) entry{};
+            const off_t at = static_cast<off_t>(header.e_phoff) +
+                             static_cast<off_t>(k) * header.e_phentsize;
+            if (pread(fd, &entry, sizeof entry, at) != sizeof entry ||
+                entry.p_type == PT_INTERP) {
+                interpreter = true;
+                break;
+            }
+        }
+    }
+    close(fd);
+    return !interpreter;
 }

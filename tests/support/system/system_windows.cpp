@@ -11,6 +11,10 @@
 #include <vector>
 #include <windows.h>
 
+bool is_posix() {
+    return false;
+}
+
 // Every descriptor is binary, so that the bytes are the bytes, and not
 // inherited.
 
@@ -143,11 +147,11 @@ std::map<pid_t, HANDLE> started;
 
 // Windows sets no limit on the address space, and has neither SIGPIPE nor
 // a library to preload: the tests that need them are skipped there.
-pid_t spawn(const std::vector<std::string> &args,
-            const Descriptors &descriptors, const Run &run) {
-    std::string line = quoted(run.argv0);
-    for (const std::string &a : args)
-        line += " " + quoted(a);
+pid_t spawn(const std::string &path, const std::vector<std::string> &words,
+            const Descriptors &descriptors, const Start &) {
+    std::string line = quoted(words.at(0));
+    for (std::size_t k = 1; k < words.size(); ++k)
+        line += " " + quoted(words[k]);
     STARTUPINFOA info{};
     info.cb = sizeof info;
     info.dwFlags = STARTF_USESTDHANDLES;
@@ -160,8 +164,8 @@ pid_t spawn(const std::vector<std::string> &args,
     // that start is made again. Any other failure stands.
     bool ok = false;
     for (int tries = 0; tries < 5 && !ok; ++tries) {
-        ok = CreateProcessA(program(), line.data(), nullptr, nullptr, TRUE, 0,
-                            nullptr, nullptr, &info, &process) != 0;
+        ok = CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, TRUE,
+                            0, nullptr, nullptr, &info, &process) != 0;
         if (!ok && GetLastError() != ERROR_INTERNAL_ERROR)
             break;
     }
@@ -180,7 +184,7 @@ namespace {
 
 // Its exit status, or -1 when it still runs after the milliseconds given,
 // and has then been ended.
-int wait_for(pid_t id, DWORD milliseconds) {
+int wait_process(pid_t id, DWORD milliseconds) {
     const auto it = started.find(id);
     if (it == started.end())
         return -1;
@@ -201,19 +205,19 @@ int wait_for(pid_t id, DWORD milliseconds) {
 } // namespace
 
 int wait_for_end(pid_t pid) {
-    return wait_for(pid, INFINITE);
+    return wait_process(pid, INFINITE);
 }
 
-int wait_matches(pid_t pid, double seconds) {
-    return wait_for(pid, static_cast<DWORD>(seconds * 1000));
+int wait_for_end(pid_t pid, double seconds) {
+    return wait_process(pid, static_cast<DWORD>(seconds * 1000));
 }
 
 // Wine runs the program on the machine's own processor, as Windows would.
-bool program_is_emulated() {
-    return false;
+bool runs_file(pid_t, const std::string &) {
+    return true;
 }
 
 // No library can be preloaded on Windows, whatever the exe's link.
-bool program_is_static() {
+bool is_static_executable(const std::string &) {
     return false;
 }
