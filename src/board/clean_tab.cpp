@@ -6,18 +6,18 @@
 
 namespace {
 
-// A row that breaks the normal form where it stands, behind the row
-// before: an emptied row, one that the normalisation would take for
-// emptied or cut off with one, or one smaller than the row before.
+// Whether a row breaks the normal form, given the row before it: it is
+// emptied (0), or TAB_EMPTY or larger, which clean_tab treats apart, or it
+// is smaller than the row before it.
 bool out_of_place(std::int32_t v, std::int32_t before) {
     return (v == 0) | (v >= TAB_EMPTY) | (v < before);
 }
 
-// The position of the first row out of place, or n when there is none.
-// A move changes one row, so after it the board is mostly in order: the
+// The position of the first row that breaks the normal form, or n when
+// none does. A move changes one row, so the board is mostly in order: the
 // rows are tested in blocks of a fixed size, which the compiler turns into
-// vector instructions, and only the block that holds a row out of place is
-// tested row by row.
+// vector instructions, and only the block that holds the first row out of
+// place is tested row by row.
 std::int32_t first_out_of_place(const std::int32_t *tab, std::int32_t n) {
     constexpr std::int32_t BLOCK = 64;
     if (n == 0 ||
@@ -37,9 +37,10 @@ std::int32_t first_out_of_place(const std::int32_t *tab, std::int32_t n) {
     return n;
 }
 
-// Rows [first, last) follow rows in order. A move lowers one row of a
-// board in order, so that row alone is out of place: moving it back costs
-// one pass. Anything else is sorted in full.
+// Sorts the rows from tab up to last, where the rows before first are
+// already in ascending order. After a move, only the row at first is out
+// of place: it is moved down to where it belongs, in one pass. If the
+// rows after it are still not in order, all the rows are sorted.
 void sort_rows(std::int32_t *tab, std::int32_t *first, std::int32_t *last) {
     if (first == last)
         return;
@@ -51,10 +52,11 @@ void sort_rows(std::int32_t *tab, std::int32_t *first, std::int32_t *last) {
 
 } // namespace
 
-// An emptied row (0, or TAB_EMPTY itself) ends the board once sorted, and
-// so cuts off every row larger than TAB_EMPTY along with it. The program
-// never gets here with a row at or above TAB_EMPTY, which the command line
-// refuses; the normalisation is defined for such rows all the same.
+// Rows of 0 and of TAB_EMPTY are emptied and dropped. A row larger than
+// TAB_EMPTY is dropped too when the board had an emptied row: sorted, the
+// emptied row would have ended the board before it. The program never
+// holds a row of TAB_EMPTY or more, since the command line refuses them;
+// the normalisation is defined for such rows all the same.
 std::int32_t clean_tab(std::int32_t *tab, std::int32_t n) {
     const std::int32_t first = first_out_of_place(tab, n);
     if (first == n)

@@ -13,9 +13,9 @@
 
 namespace {
 
-// A line, "ligne 07 : |||    3 allum.\n", is made of the texts ROW_WORD,
-// ROW_COLON, BAR, ROW_GAP and ROW_UNIT: the head before the bars, and the
-// tail after them.
+// A row's line, "ligne 07 : |||    3 allum.\n", has three parts: the head,
+// ROW_WORD, the row number and ROW_COLON; a BAR per match; and the tail,
+// ROW_GAP, the number of matches and ROW_UNIT.
 
 // The widest number a line holds, "-2147483648"; a row number may have a
 // zero before it as well.
@@ -26,29 +26,30 @@ constexpr std::size_t HEAD_MOST =
 constexpr std::size_t TAIL_MOST =
     ROW_GAP.size() + NUMBER_CHARS + ROW_UNIT.size();
 
-// A line is made in a block, and the block is copied whole into the output
-// buffer: a copy of constant size is a few stores, where a copy of the
-// line's own size would be a call. What is copied past the line's end is
-// overwritten by the next line, or lies past what is written out. A row
-// whose bars do not fit in the block has them set between two copies of
-// smaller parts of it: the head, and the tail.
+// Each line is built in a fixed-size block, and the whole block is copied
+// into the output buffer: a copy of a constant size compiles to a few
+// stores, where a copy of the line's own length would be a call to
+// memcpy. The bytes copied past the end of the line are overwritten by the
+// next line, or lie beyond what is written out. A row whose bars do not
+// fit in the block is drawn as two copies, of the head and of the tail,
+// with the bars written in between.
 constexpr std::size_t LINE_BLOCK = 48;
 constexpr std::size_t PART_BLOCK = 24;
 static_assert(HEAD_MOST + TAIL_MOST <= LINE_BLOCK);
 static_assert(HEAD_MOST <= PART_BLOCK && TAIL_MOST <= PART_BLOCK);
 static_assert(HEAD_MOST + PART_BLOCK <= LINE_BLOCK);
 
-// All that a line may touch in the buffer, checked once per line, or once
-// for ten lines that draw_ten draws.
+// The room in the output buffer that drawing one line needs, and ten
+// lines that draw_ten draws together: checked once before each.
 constexpr std::size_t LINE_ROOM = LINE_BLOCK;
 constexpr std::size_t TEN_ROOM = 10 * LINE_ROOM;
 static_assert(PART_BLOCK < LINE_ROOM && TEN_ROOM <= OUT_SIZE);
 
-// The line of one row, kept in a block from row to row. The block holds
-// the head, "ligne 07 : ", and behind it the bars and the tail when they
-// fit (whole), else the tail alone. The row number has two digits at least:
-// its last digit is last_digit, which the block does not hold (see
-// show_row), and the others stand in the block before it.
+// The current row's line, kept in the block and updated from row to row.
+// The block holds the head, "ligne 07 : ", followed by the bars and the
+// tail when they fit (whole is true), or by the tail alone. The row number
+// has at least two digits; all but the last are in the block, and the
+// last is kept in last_digit and written after each copy (see show_row).
 struct Line {
     std::size_t head; // where the head ends
     std::size_t end;  // where what the block holds ends
@@ -79,7 +80,8 @@ std::size_t last_digit_at(const Line &line) {
     return line.head - ROW_COLON.size() - 1;
 }
 
-// Makes what follows the head, for a row of m matches.
+// Writes the rest of the line after the head, for a row of m matches:
+// the bars where they fit in the block, then the tail.
 void set_matches(char *block, Line &line, std::int32_t m) {
     char digits[NUMBER_CHARS];
     const std::string_view size(
@@ -98,8 +100,8 @@ void set_matches(char *block, Line &line, std::int32_t m) {
     line.end = static_cast<std::size_t>(p - block);
 }
 
-// The line before row 1, "ligne 00 : ", of no match: counted up, it is the
-// line of row 1.
+// The line of a row 0 of no matches, "ligne 00 : ": the first count_up
+// turns it into the line of row 1.
 Line line_before_first(char *block) {
     char *p = put(block, ROW_WORD);
     *p++ = '0';
@@ -112,11 +114,11 @@ Line line_before_first(char *block) {
     return line;
 }
 
-// Counts up by one, in place, as a line-numbering tool does, a number
-// written in the block: last points at its last digit, and a blank stands
-// before its first (the end of ROW_WORD or of ROW_GAP). False when the
-// number was nines alone, now zeros: the caller then puts a one before
-// them.
+// Adds one to the decimal number written in the block whose last digit is
+// at last, carrying leftwards; the character before its first digit is a
+// blank (the end of ROW_WORD or of ROW_GAP). Returns false when every
+// digit was a 9 and is now a 0: the number needs one more digit, a
+// leading 1, which the caller makes room for.
 static_assert(ROW_WORD.back() == ' ' && ROW_GAP.back() == ' ');
 bool count_up_in_place(char *last) {
     while (*last == '9')
@@ -127,8 +129,9 @@ bool count_up_in_place(char *last) {
     return true;
 }
 
-// Makes the line that of the next row. A number of nines alone gains a
-// digit: a one and zeros, and what follows the head moves up by one.
+// Turns the line into the next row's: adds one to the row number. When
+// the number gains a digit (99 becomes 100), the head grows by one byte
+// and the rest of the line is written again one byte further on.
 void count_up(char *block, Line &line) {
     if (line.last_digit != '9') {
         ++line.last_digit;
@@ -144,9 +147,10 @@ void count_up(char *block, Line &line) {
     set_matches(block, line, line.m);
 }
 
-// Makes the line's size m. On a sorted board a row often holds one match
-// more than the row before: when its bars are not in the block, its size is
-// counted up in place too, unless it gains a digit.
+// Gives the line a row of m matches. On a sorted board a row often holds
+// one match more than the row before: when its bars are not in the block,
+// the number of matches in the tail is incremented in place, unless it
+// gains a digit; otherwise the rest of the line is written again.
 void change_matches(char *block, Line &line, std::int32_t m) {
     if (!line.whole && m == std::int64_t{line.m} + 1 &&
         count_up_in_place(block + line.end - ROW_UNIT.size() - 1)) {
@@ -156,8 +160,8 @@ void change_matches(char *block, Line &line, std::int32_t m) {
     set_matches(block, line, m);
 }
 
-// The bars of a long row, in pieces as large as the buffer allows, always
-// leaving room for the tail.
+// Writes the m bars of a long row at p, flushing the output buffer each
+// time it fills, and leaves room after them for the tail.
 char *put_long_bars(char *p, const char *limit, std::size_t m) {
     for (;;) {
         const auto room = static_cast<std::size_t>(limit - p);
@@ -171,14 +175,14 @@ char *put_long_bars(char *p, const char *limit, std::size_t m) {
     }
 }
 
-// Draws the line at p in the output buffer, below limit, and returns its
-// end. Where the speed comes from: one check of room, then one copy of
-// constant size, and the last digit of the row number put in after it;
-// only a row whose bars are not in the block takes two such copies, around
-// its bars. That digit is the one byte that changes from line to line:
-// written into the block, it would have to reach memory before the copy
-// could read the block, and every line would wait for it (bench/README.md
-// has the figures).
+// Draws the line at p in the output buffer, whose end is limit, and
+// returns the end of what it drew. The speed comes from doing little per
+// line: one check of room, one copy of constant size, then one store of
+// the row number's last digit; a row whose bars are not in the block takes
+// two copies, around its bars. The last digit is the one byte that changes
+// from line to line: were it stored into the block, the copy would have to
+// wait for that store to reach memory before it could read the block, and
+// every line would wait so (bench/README.md has the figures).
 char *show_row(char *p, const char *limit, const char *block,
                const Line &line) {
     if (static_cast<std::size_t>(limit - p) < LINE_ROOM)
@@ -196,7 +200,7 @@ char *show_row(char *p, const char *limit, const char *block,
 }
 
 // Whether the ten rows from row on all hold m matches. It stops at the
-// first that does not, so that it never reads past the end marker.
+// first row that does not, so it never reads past the end marker.
 bool ten_of(const std::int32_t *row, std::int32_t m) {
     for (int k = 0; k < 10; ++k)
         if (row[k] != m)
@@ -204,10 +208,11 @@ bool ten_of(const std::int32_t *row, std::int32_t m) {
     return true;
 }
 
-// Draws the lines of ten rows whose numbers end in 0 to 9, the first of
-// them the line's own, at p, and returns their end; the line is then that
-// of the last. The ten differ in the last digit alone: one check of room
-// serves them all, and nothing else is tested.
+// Draws at p the lines of ten rows of the same size, numbered from the
+// line's own, whose last digit is 0, to the one ending in 9, and returns
+// their end; the line is then that of the last of them. The ten lines
+// differ in their last digit alone, so one check of room serves them all
+// and nothing else is tested.
 char *draw_ten(char *p, const char *limit, const char *block, Line &line) {
     if (static_cast<std::size_t>(limit - p) < TEN_ROOM)
         p = out_flush_from(p);
@@ -223,9 +228,10 @@ char *draw_ten(char *p, const char *limit, const char *block, Line &line) {
 
 } // namespace
 
-// One line is kept from row to row: its number is counted up, and its size
-// made again only when it differs, as it seldom does on a board sorted by
-// size. Runs of rows of one size are drawn ten at a time.
+// One line is kept from row to row: its row number is incremented, and its
+// number of matches written again only when it changes, which on a board
+// sorted by size it seldom does. Runs of rows of one size are drawn ten at
+// a time.
 void show_tab(const std::int32_t *tab) {
     clear_console();
     char block[LINE_BLOCK];

@@ -35,7 +35,8 @@ std::int32_t all_rows_equal(const std::int32_t *tab) {
     return 1;
 }
 
-// From the end: on a board in order, the last row is the one.
+// Searched from the end: on a board in normal form, the last row is the
+// last big row unless no row is big, so the search stops at once.
 std::int32_t last_big_row(const std::int32_t *tab, std::int32_t n) {
     std::int32_t k = n - 1;
     while (k >= 0 && tab[k] <= 1)

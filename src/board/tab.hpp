@@ -5,7 +5,8 @@
 #include <vector>
 
 inline constexpr std::int32_t TAB_END = -999999;
-// Marks an emptied row while the board is being normalised.
+// A row of this size counts as emptied, as a row of 0 does: the
+// normalisation drops it. Every row of a game is smaller.
 inline constexpr std::int32_t TAB_EMPTY = 999999;
 inline constexpr std::int32_t DEFAULT_ROWS = 12;
 

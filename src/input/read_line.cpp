@@ -17,9 +17,10 @@ constexpr char CTRL_Z = 26;
 char read_buf[READ_SIZE];
 int read_errno = 0;
 
-// Behind a CR the next byte must be read to know whether it ends a line;
-// when it does not, what that read gave is held for the next one: 1 with
-// held_byte, 0, or -1. HELD_NOTHING when nothing is held.
+// After a CR the next byte must be read to know whether the two end the
+// line; when they do not, the result of that read is kept for the next
+// call: 1 with held_byte, 0 for the end of input, or -1 for a failure.
+// HELD_NOTHING: nothing is kept.
 constexpr long HELD_NOTHING = -2;
 long held = HELD_NOTHING;
 char held_byte = 0;

@@ -84,7 +84,7 @@ TEST(Computer, PlaysItselfOnTheSmallBoardsAsGiven) {
     EXPECT_EQ(self_play({5}), (Boards{{1}, {}}));
 }
 
-TEST(Computer, PlaysTheDefaultBoardIn23Moves) {
+TEST(Computer, CutsTheDefaultBoardToOnesThenTakesThemOneByOne) {
     const auto boards = self_play(rows_of(make_rows(DEFAULT_ROWS)));
     ASSERT_EQ(boards.size(), 23u);
     // Moves 1 to 10 each cut the largest row to one match.

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .winner = "Un",
                  .loser = "Deux"}));
 
-TEST(Game, PlaysTheDefaultBoardIn23MovesAndPlayer2Wins) {
+TEST(Game, TwoComputersPlayTheDefaultBoardAScreenAMoveAndPlayer2Wins) {
     const Session run = run_matches({}, "*\n**b\n");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\x1b'),
               3 * (2 + 23 + 1));

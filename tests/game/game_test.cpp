@@ -21,7 +21,7 @@ std::string names() {
     return name_prompt(1) + name_prompt(2);
 }
 
-TEST(Game, ReproducesTheExampleOfRougeAndBleu) {
+TEST(Game, ShowsEveryScreenOfAGameBetweenTwoPeople) {
     const Session run =
         run_matches({"-r", "2"}, "Rouge\nBleu\n2\n5\n2\n1\n1\n1\n");
     EXPECT_EQ(run.out, names() + board({1, 2}) + attempt({1, 2}, "Rouge", "2") +
@@ -73,7 +73,7 @@ TEST(Game, ShowsEachPromptBeforeItWaitsForTheAnswer) {
     EXPECT_EQ(wait_matches(pid, DEADLINE), 0);
 }
 
-TEST(Game, PlaysTheDefaultBoardToTheEnd) {
+TEST(Game, EndsAtTheLastMatchAndReadsNoFurther) {
     // Each move empties the smallest row; the twelfth move is player 2's.
     std::string in = "Rouge\nBleu\n";
     std::string out = names();
