@@ -6,7 +6,7 @@
 # does, and each is made a line feed again first. The usage line names the
 # program as each system hands it over, and is compared after its name.
 #
-#   usage: .ci/sessions REFERENCE COMMAND...
+#   usage: tests/main/sessions.sh REFERENCE COMMAND...
 #
 # COMMAND is the other build, after whatever runs it.
 set -euo pipefail
