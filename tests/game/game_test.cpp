@@ -121,6 +121,10 @@ TEST(Game, TakesAnyLineAsAName) {
     const Session run = run_matches({"-c", "1"}, "\n  le  joueur \r\n1\n1\n");
     EXPECT_EQ(run.out, names() + board({1}) + attempt({1}, "", "1") +
                            announcement("  le  joueur ", ""));
+    // A CR is a byte of the name, but for the one that the line feed ends.
+    const Session cr = run_matches({"-c", "1"}, "A\r\r\nB\n1\n1\n");
+    EXPECT_EQ(cr.out, names() + board({1}) + attempt({1}, "A\r", "1") +
+                          announcement("B", "A\r"));
 }
 
 TEST(Game, ShowsANameByteForByteAsTyped) {

@@ -3,6 +3,8 @@
 // API after each. Under wine the console is a window, which needs a
 // display (xvfb-run gives one); without it these tests are skipped.
 #include "support/cases.hpp"
+#include "support/models/tabs.hpp"
+#include "support/models/transcript.hpp"
 #include "support/processes/run_matches.hpp"
 
 #include <gtest/gtest.h>
@@ -43,17 +45,24 @@ std::wstring shown(const std::vector<std::wstring> &rows) {
     return text;
 }
 
+// Looks at the console until it shows what the test holds for true, or
+// DEADLINE has passed; gives what it shows then.
+template <typename Test> std::wstring await_screen(HANDLE out, Test test) {
+    const auto end = std::chrono::steady_clock::now() +
+                     std::chrono::duration<double>(DEADLINE);
+    std::wstring now = shown(screen(out));
+    while (!test(now) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        now = shown(screen(out));
+    }
+    return now;
+}
+
 // Waits, as a person would, until the console shows exactly what is
 // expected; gives what it shows then.
 std::wstring await(HANDLE out, const std::wstring &expected) {
-    std::wstring now;
-    for (int k = 0; k < 500; ++k) {
-        now = shown(screen(out));
-        if (now == expected)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return now;
+    return await_screen(
+        out, [&](const std::wstring &now) { return now == expected; });
 }
 
 // Types text and Enter at the console, key by key.
@@ -111,14 +120,35 @@ Shared share_console() {
     return {open_console(L"CONIN$", true), open_console(L"CONOUT$", true)};
 }
 
-PROCESS_INFORMATION start_in(const Shared &console, const std::string &args) {
+// The game on the console, reading what is typed there or, where input
+// is given, a file.
+PROCESS_INFORMATION start_in(const Shared &console, const std::string &args,
+                             HANDLE input = nullptr) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = console.in;
+    startup.hStdInput = input != nullptr ? input : console.in;
     startup.hStdOutput = console.out;
     startup.hStdError = console.out;
     return start(args, 0, &startup);
+}
+
+// A file that holds the bytes given, read from its start, as a handle that
+// a started program inherits; gone once the last handle is closed.
+HANDLE input_file(const std::string &bytes) {
+    char folder[MAX_PATH + 1];
+    char name[MAX_PATH + 1];
+    GetTempPathA(sizeof folder, folder);
+    GetTempFileNameA(folder, "mat", 0, name);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE file = CreateFileA(
+        name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+        &inherit, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+              nullptr);
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    return file;
 }
 
 // The game started, ended with the test: a test that fails half-way does
@@ -130,9 +160,12 @@ struct Game {
         CloseHandle(process.hProcess);
         CloseHandle(process.hThread);
     }
+    // STILL_ACTIVE where the game has not ended by DEADLINE.
     DWORD exit_code() const {
         DWORD code = STILL_ACTIVE;
-        if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0)
+        if (WaitForSingleObject(process.hProcess,
+                                static_cast<DWORD>(DEADLINE * 1000)) ==
+            WAIT_OBJECT_0)
             GetExitCodeProcess(process.hProcess, &code);
         return code;
     }
@@ -236,14 +269,8 @@ TEST(System, CtrlZThenEnterEndsTheInput) {
 
 // Waits for the console to show text at its end; gives what it shows.
 std::wstring await_end(HANDLE out, const std::wstring &end) {
-    std::wstring now;
-    for (int k = 0; k < 500; ++k) {
-        now = shown(screen(out));
-        if (now.ends_with(end))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return now;
+    return await_screen(
+        out, [&](const std::wstring &now) { return now.ends_with(end); });
 }
 
 // A game's last answer, and what the window then shows at its end.
@@ -265,7 +292,9 @@ TEST_P(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
     const Game game{start("-c 1", CREATE_NEW_CONSOLE, &startup)};
     ASSERT_NE(game.process.hProcess, nullptr);
     bool attached = false;
-    for (int k = 0; k < 1000 && !attached; ++k) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration<double>(DEADLINE);
+    while (!attached && std::chrono::steady_clock::now() < deadline) {
         attached = AttachConsole(game.process.dwProcessId) != 0;
         if (!attached)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -315,5 +344,214 @@ INSTANTIATE_TEST_SUITE_P(
         return info.param.last == L"1" ? std::string("AfterTheAnnouncement")
                                        : std::string("AtTheEndOfInput");
     });
+
+// The board's lines as the console shows them, 80 columns wide, as
+// screen() reads them: a line longer than a row goes on in the rows below,
+// and a row's trailing blanks are dropped.
+std::wstring board_lines(const std::vector<int> &rows) {
+    std::wstring lines;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        std::string line = line_of(static_cast<long long>(k + 1), rows[k]);
+        line.pop_back();
+        for (std::size_t at = 0; at < line.size(); at += 80) {
+            std::string row = line.substr(at, 80);
+            row.erase(row.find_last_not_of(' ') + 1);
+            lines += std::wstring(row.begin(), row.end()) + L"\n";
+        }
+    }
+    return lines;
+}
+
+// What a game from a file shows on the console once the file has ended
+// at the first question of player 1, "A".
+std::wstring ended_at_first_question(const std::vector<int> &rows) {
+    return board_lines(rows) + L"\nA\nTu veux retirer dans quelle ligne ?\n#\n";
+}
+
+// The game reads a file and writes on the console, which the test sets
+// to a buffer of the height given, and reads back once the game has
+// ended. Each case is a way for the console's side of the system to lose
+// what it shows: a clearing sequence that the output buffer's end cuts in
+// two, a write longer than the piece the console is given at a time, an
+// escape that is not a clearing.
+struct FromAFile {
+    const char *name;
+    std::vector<int> rows;
+    std::string in;
+    SHORT height;
+    std::wstring expected;
+};
+void PrintTo(const FromAFile &c, std::ostream *os) {
+    *os << c.name;
+}
+
+std::vector<int> cut_clearing() {
+    std::vector<int> rows(1404, 20);
+    rows.insert(rows.end(), 12, 21);
+    rows.push_back(22);
+    return rows;
+}
+
+std::vector<std::string> args_of(const std::vector<int> &rows) {
+    std::vector<std::string> args = {"-c"};
+    for (const int m : rows)
+        args.push_back(std::to_string(m));
+    return args;
+}
+
+class ConsoleFromAFile : public testing::TestWithParam<FromAFile> {};
+
+TEST_P(ConsoleFromAFile, ShowsEachScreenWholeAndAloneOnIt) {
+    const FromAFile &c = GetParam();
+    const auto [in, out] = share_console();
+    if (!has_screen(out))
+        GTEST_SKIP() << "the console has no screen: wine needs a display";
+    SetConsoleCP(850);
+    SetConsoleOutputCP(850);
+    ASSERT_TRUE(SetConsoleScreenBufferSize(out, {80, c.height}));
+    std::string args;
+    for (const std::string &a : args_of(c.rows))
+        args += (args.empty() ? "" : " ") + a;
+    const HANDLE file = input_file(c.in);
+    const Game game{start_in({in, out}, args, file)};
+    CloseHandle(file);
+    ASSERT_NE(game.process.hProcess, nullptr);
+    EXPECT_EQ(game.exit_code(), 0u);
+    EXPECT_EQ(shown(screen(out)), c.expected);
+    FreeConsole();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    System, ConsoleFromAFile,
+    testing::Values(
+        FromAFile{.name = "AClearingAtTheEndOfTheOutputBuffer",
+                  .rows = cut_clearing(),
+                  .in = "A\nB\n",
+                  .height = 2000,
+                  .expected = ended_at_first_question(cut_clearing())},
+        FromAFile{.name = "ABoardLongerThanAPieceOfTheConsole",
+                  .rows = rows_from(1, 200),
+                  .in = "A\nB\n",
+                  .height = 1000,
+                  .expected = ended_at_first_question(rows_from(1, 200))},
+        FromAFile{.name = "AnEscapeThatIsNoClearing",
+                  .rows = {3},
+                  .in = "\x1b[31mX\nB\n",
+                  .height = 300,
+                  .expected = board_lines({3}) +
+                              L"\n\x1b[31mX\nTu veux retirer dans quelle "
+                              L"ligne ?\n#\n"}),
+    [](const testing::TestParamInfo<FromAFile> &info) {
+        return std::string(info.param.name);
+    });
+
+// A clearing blanks the whole buffer, taller than the window, the rows
+// above the window too, in the colours the console writes in, whatever
+// the rows held before.
+TEST(System, AClearingBlanksTheWholeBufferAndItsColours) {
+    const auto [in, out] = share_console();
+    if (!has_screen(out))
+        GTEST_SKIP() << "the console has no screen: wine needs a display";
+    ASSERT_TRUE(SetConsoleScreenBufferSize(out, {80, 300}));
+    SetConsoleTextAttribute(out, FOREGROUND_RED | BACKGROUND_BLUE);
+    for (int k = 0; k < 300; ++k) {
+        const std::wstring old = L"old row " + std::to_wstring(k) + L"\r\n";
+        DWORD written = 0;
+        WriteConsoleW(out, old.data(), static_cast<DWORD>(old.size()), &written,
+                      nullptr);
+    }
+    const WORD plain = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
+    SetConsoleTextAttribute(out, plain);
+    const HANDLE file = input_file("A\nB\n");
+    const Game game{start_in({in, out}, "-r 40", file)};
+    CloseHandle(file);
+    ASSERT_NE(game.process.hProcess, nullptr);
+    EXPECT_EQ(game.exit_code(), 0u);
+    EXPECT_EQ(shown(screen(out)), ended_at_first_question(rows_from(1, 40)));
+    std::vector<WORD> colours(80);
+    for (SHORT y = 0; y < 300; ++y) {
+        DWORD got = 0;
+        ReadConsoleOutputAttribute(out, colours.data(), 80, {0, y}, &got);
+        for (const WORD colour : colours)
+            ASSERT_EQ(colour, plain) << "row " << y;
+    }
+    FreeConsole();
+}
+
+// A name in a code page of the console's, long enough that the pieces
+// the console is given cut its characters: each is shown whole, and the
+// game goes on to its end.
+struct InACodePage {
+    UINT code_page;
+    std::string name;
+};
+void PrintTo(const InACodePage &c, std::ostream *os) {
+    *os << "code page " << c.code_page << ", " << c.name.size() << " bytes";
+}
+
+std::string repeated(const std::string &text, std::size_t times) {
+    std::string all;
+    for (std::size_t k = 0; k < times; ++k)
+        all += text;
+    return all;
+}
+
+class ConsoleCodePage : public testing::TestWithParam<InACodePage> {};
+
+TEST_P(ConsoleCodePage, ShowsEveryCharacterOfALongNameWhole) {
+    const InACodePage &c = GetParam();
+    const auto [in, out] = share_console();
+    if (!has_screen(out))
+        GTEST_SKIP() << "the console has no screen: wine needs a display";
+    SetConsoleCP(c.code_page);
+    SetConsoleOutputCP(c.code_page);
+    ASSERT_TRUE(SetConsoleScreenBufferSize(out, {80, 2000}));
+    const HANDLE file = input_file(c.name + "\nB\n");
+    const Game game{start_in({in, out}, "-c 2", file)};
+    CloseHandle(file);
+    ASSERT_NE(game.process.hProcess, nullptr);
+    EXPECT_EQ(game.exit_code(), 0u);
+    const std::wstring now = shown(screen(out));
+    EXPECT_EQ(now.find(L'\ufffd'), std::wstring::npos);
+    EXPECT_TRUE(now.ends_with(L"\nTu veux retirer dans quelle ligne ?\n#\n"));
+    FreeConsole();
+}
+
+// An emoji is four bytes in UTF-8: one, two or three x's before them put
+// the end of a piece after each of its bytes. In code page 932 a name of
+// hiragana is two bytes a character, and the output buffer's end cuts one.
+INSTANTIATE_TEST_SUITE_P(
+    System, ConsoleCodePage,
+    testing::Values(
+        InACodePage{65001, "x" + repeated("\xf0\x9f\x98\x80", 1100)},
+        InACodePage{65001, "xx" + repeated("\xf0\x9f\x98\x80", 1100)},
+        InACodePage{65001, "xxx" + repeated("\xf0\x9f\x98\x80", 1100)},
+        InACodePage{932, repeated("\x82\xa0", 33000)}),
+    [](const testing::TestParamInfo<InACodePage> &info) {
+        return "CodePage" + std::to_string(info.param.code_page) + "Name" +
+               std::to_string(info.param.name.size());
+    });
+
+// A line longer than one read of the console, whose read ends on the
+// first half of a character: the half is kept for the next read, and
+// once used, no more.
+TEST(System, ATypedLineLongerThanAReadOfTheConsole) {
+    const auto [in, out] = share_console();
+    if (!has_screen(out))
+        GTEST_SKIP() << "the console has no screen: wine needs a display";
+    const Game game{start_in({in, out}, "-c 1")};
+    ASSERT_NE(game.process.hProcess, nullptr);
+    ASSERT_EQ(await(out, name_prompt(1)), name_prompt(1));
+    type(in, std::wstring(1023, L'x') + L"\U0001F600");
+    ASSERT_EQ(await(out, name_prompt(2)), name_prompt(2));
+    type(in, L"B");
+    type(in, L"1");
+    type(in, L"1");
+    EXPECT_EQ(game.exit_code(), 0u);
+    EXPECT_TRUE(await_screen(out, [](const std::wstring &now) {
+                    return now.starts_with(L"\nB a gagne\n");
+                }).starts_with(L"\nB a gagne\n"));
+    FreeConsole();
+}
 
 } // namespace

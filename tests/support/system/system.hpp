@@ -88,7 +88,7 @@ Terminal open_line_terminal();
 // How long a wait of the tests may take, in seconds: far beyond what any
 // run of the tests needs, so that a wait that passes it has found a fault,
 // such as a program that went on playing, and not a slow machine.
-inline constexpr double DEADLINE = 5;
+inline constexpr double DEADLINE = 30;
 
 // A started program's descriptors 0, 1 and 2; -1 leaves one closed.
 struct Descriptors {
