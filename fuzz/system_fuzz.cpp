@@ -63,6 +63,10 @@ long read_byte(int, char *c) {
     return 1;
 }
 
+std::string program_name(const char *argv0) {
+    return argv0;
+}
+
 // Standard input is a file: Ctrl-Z ends it for good.
 bool is_console(int) {
     return false;

@@ -52,9 +52,9 @@ std::int64_t arg_to_int(const char *s) {
 }
 
 // The usage line, with the program's name as it was typed.
-void put_usage(const char *program) {
+void put_usage(const char *argv0) {
     out_text(USAGE_HEAD);
-    out_text(program);
+    out_text(program_name(argv0));
     out_text(USAGE_TAIL);
 }
 

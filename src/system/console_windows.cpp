@@ -48,15 +48,43 @@ struct Typed {
 };
 Typed typed;
 
-// How many of the size bytes at buf make whole characters, in UTF-8 or in
-// the given code page: a character whose last bytes are not in buf yet is
-// left for the next write.
+// The length of the UTF-8 character that starts at p, of the size bytes
+// there: 1 to 4; or 0 where the bytes are no UTF-8 character (a byte that
+// starts none, a continuation missing, an overlong form or a surrogate),
+// and where size cuts one short.
+std::size_t utf8_length(const unsigned char *p, std::size_t size) {
+    const unsigned char b = p[0];
+    if (b < 0x80)
+        return 1;
+    // The length the first byte gives, and the range of the second byte:
+    // narrower after E0, ED, F0 and F4, so that no overlong form and no
+    // surrogate passes.
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        low = b == 0xE0 ? 0xA0 : low;
+        high = b == 0xED ? 0x9F : high;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        low = b == 0xF0 ? 0x90 : low;
+        high = b == 0xF4 ? 0x8F : high;
+    }
+    if (length == 0 || length > size || p[1] < low || p[1] > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// How many of the size bytes at buf make whole characters: a character
+// whose last bytes are not in buf yet, in UTF-8 or in the given code page,
+// is left for the next write, unless it is all that buf holds.
 std::size_t whole_characters(UINT page, const char *buf, std::size_t size) {
-    if (page != CP_UTF8)
-        return size > 1 &&
-                       IsDBCSLeadByteEx(page, static_cast<BYTE>(buf[size - 1]))
-                   ? size - 1
-                   : size;
     // A UTF-8 character is 4 bytes at most: its first byte is among the
     // last 3 when it is cut short.
     for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
@@ -67,9 +95,49 @@ std::size_t whole_characters(UINT page, const char *buf, std::size_t size) {
                                    : byte >= 0xE0 ? 3
                                    : byte >= 0xC0 ? 2
                                                   : 1;
-        return length > back && size > back ? size - back : size;
+        if (length > back)
+            return size > back ? size - back : size;
+        if (length == back)
+            return size;
+        break;
     }
-    return size;
+    // Else a double-byte character of the code page, cut after its lead
+    // byte.
+    return size > 1 && IsDBCSLeadByteEx(page, static_cast<BYTE>(buf[size - 1]))
+               ? size - 1
+               : size;
+}
+
+// The characters of the n bytes at buf, into wide, which has room for n:
+// each that is UTF-8, as UTF-8, and the others in the given code page, a
+// double-byte character whole. So a name read from a file saved as UTF-8
+// shows as it was written, and so does one in the console's own code
+// page. A byte order mark shows as nothing, as it is meant to.
+int to_wide(UINT page, const char *buf, std::size_t n, wchar_t *wide) {
+    const auto *p = reinterpret_cast<const unsigned char *>(buf);
+    int count = 0;
+    for (std::size_t at = 0; at < n;) {
+        // A run of characters of one kind.
+        const bool utf8 = utf8_length(p + at, n - at) > 0;
+        std::size_t end = at;
+        while (end < n) {
+            std::size_t length = utf8_length(p + end, n - end);
+            if ((length > 0) != utf8)
+                break;
+            if (length == 0)
+                length = end + 1 < n && IsDBCSLeadByteEx(page, p[end]) ? 2 : 1;
+            end += length;
+        }
+        count += MultiByteToWideChar(utf8 ? CP_UTF8 : page, 0, buf + at,
+                                     static_cast<int>(end - at), wide + count,
+                                     static_cast<int>(n) - count);
+        at = end;
+    }
+    int kept = 0;
+    for (int k = 0; k < count; ++k)
+        if (wide[k] != L'\ufeff')
+            wide[kept++] = wide[k];
+    return kept;
 }
 
 // Blanks every cell of the console's buffer, the scrollback above the
@@ -94,18 +162,16 @@ void clear(HANDLE console) {
 }
 
 // Shows at most CHUNK of the size bytes at buf, each line feed as CR LF,
-// and gives how many it took, or -1. The bytes are UTF-8 where standard
-// input is the console too, since what is typed comes as UTF-8, else in
-// the console's input code page.
+// and gives how many it took, or -1. What is typed at the console comes as
+// UTF-8; other bytes that are no UTF-8 are taken in the console's input
+// code page, as a program of the console's writes them.
 long show(HANDLE console, const char *buf, std::size_t size) {
     constexpr std::size_t CHUNK = 4096;
-    const UINT page =
-        console_in() != INVALID_HANDLE_VALUE ? CP_UTF8 : GetConsoleCP();
+    const UINT page = GetConsoleCP();
     const std::size_t n =
         whole_characters(page, buf, size < CHUNK ? size : CHUNK);
     wchar_t wide[CHUNK];
-    const int count = MultiByteToWideChar(page, 0, buf, static_cast<int>(n),
-                                          wide, static_cast<int>(CHUNK));
+    const int count = to_wide(page, buf, n, wide);
     wchar_t shown[2 * CHUNK];
     DWORD len = 0;
     for (int k = 0; k < count; ++k) {
@@ -209,9 +275,11 @@ void hold_console_window() {
         (void)show(screen, PRESS_ENTER.data(), PRESS_ENTER.size());
         CloseHandle(screen);
     }
-    // What is left of a line typed before, such as the end of a line that
-    // a Ctrl-Z ended, is not the Enter asked for.
+    // What was typed before is not the Enter asked for: the rest of a line
+    // that was read, such as what follows a Ctrl-Z, and every key still
+    // waiting, such as an Enter too many or the lines of a paste.
     typed.taken = typed.size;
+    FlushConsoleInputBuffer(console_in());
     constexpr char CTRL_Z = 26;
     char c = 0;
     while (read_console(&c) == 1 && c != '\n' && c != CTRL_Z) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Writes some of the size bytes at buf to descriptor fd, at least one, and
 // returns how many; or -1 with errno set when the write failed. A
@@ -17,6 +18,12 @@ long write_some(int fd, const char *buf, std::size_t size);
 // Reads one byte from descriptor fd into c: 1, 0 at the end of input, or
 // -1 with errno set when the read failed. Waits as write_some does.
 long read_byte(int fd, char *c);
+
+// The program's name as it was typed, for the usage line: argv0, where the
+// system hands the command line over as it stands; on Windows the command
+// line's own first word, in UTF-8, since the C runtime's argv0 keeps only
+// what the code page can hold of it.
+std::string program_name(const char *argv0);
 
 // Whether descriptor fd is a console, where typing goes on after Ctrl-Z.
 bool is_console(int fd);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <poll.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -46,6 +47,10 @@ long read_byte(int fd, char *c) {
         if (errno != EINTR && !waited(fd, POLLIN))
             return -1;
     }
+}
+
+std::string program_name(const char *argv0) {
+    return argv0;
 }
 
 bool is_console(int fd) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <emscripten.h>
+#include <string>
 
 // The program on a web page: the page (web/page.js) is its console. A
 // write hands the bytes to the page's terminal and waits until it has
@@ -38,6 +39,10 @@ long read_byte(int, char *c) {
         return 0;
     *c = static_cast<char>(byte);
     return 1;
+}
+
+std::string program_name(const char *argv0) {
+    return argv0;
 }
 
 // Typing goes on after Ctrl-Z, as at any console.

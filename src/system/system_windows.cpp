@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
+#include <string>
 #include <windows.h>
 
 // Descriptors here are the C runtime's, and the runtime has no
@@ -53,6 +54,29 @@ long read_byte(int fd, char *c) {
     // handed a descriptor at each call.
     _setmode(fd, _O_BINARY);
     return _read(fd, c, 1);
+}
+
+// The first word of the command line, as the C runtime takes argv[0]
+// from it: within quotes up to the closing one, else up to a blank, with
+// no escapes.
+std::string program_name(const char *argv0) {
+    std::wstring word;
+    bool quoted = false;
+    for (const wchar_t *c = GetCommandLineW(); *c != L'\0'; ++c) {
+        if (*c == L'"')
+            quoted = !quoted;
+        else if (!quoted && (*c == L' ' || *c == L'\t'))
+            break;
+        else
+            word += *c;
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, word.data(),
+                                         static_cast<int>(word.size()), nullptr,
+                                         0, nullptr, nullptr);
+    std::string name(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, word.data(), static_cast<int>(word.size()),
+                        name.data(), size, nullptr, nullptr);
+    return size > 0 ? name : argv0;
 }
 
 bool is_console(int fd) {

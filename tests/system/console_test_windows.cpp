@@ -278,12 +278,15 @@ struct Ending {
     std::wstring last;
     std::wstring end;
 };
-SHOW_CASE(Ending, c.last == L"1" ? "1" : "Ctrl-Z")
+SHOW_CASE(Ending, c.last == L"1"     ? "1"
+                  : c.last == L"1\r" ? "1, and Enter again"
+                                     : "Ctrl-Z")
 class ConsoleWindow : public testing::TestWithParam<Ending> {};
 
 // Started in a console of its own, as a double click starts it, the game
 // keeps the window open on every way out until Enter: after the
-// announcement, and after the end of input. The test looks in only while
+// announcement, and after the end of input. An Enter typed before the end,
+// one too many, is not the Enter asked for. The test looks in only while
 // it types or reads, so that the game is alone when it ends.
 TEST_P(ConsoleWindow, KeepsAWindowOfItsOwnOpenUntilEnter) {
     FreeConsole();
@@ -338,11 +341,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Ending{.last = L"1",
                            .end = L"\nB a gagne\nPar consequent A a perdu\n\n"
                                   L"(Appuyez sur Entree pour fermer)\n"},
+                    Ending{.last = L"1\r",
+                           .end = L"\nB a gagne\nPar consequent A a perdu\n\n"
+                                  L"(Appuyez sur Entree pour fermer)\n"},
                     Ending{.last = L"\x1a",
                            .end = L"\n(Appuyez sur Entree pour fermer)\n"}),
     [](const testing::TestParamInfo<Ending> &info) {
-        return info.param.last == L"1" ? std::string("AfterTheAnnouncement")
-                                       : std::string("AtTheEndOfInput");
+        return info.param.last == L"1"     ? std::string("AfterTheAnnouncement")
+               : info.param.last == L"1\r" ? std::string("AfterAnEnterTooMany")
+                                           : std::string("AtTheEndOfInput");
     });
 
 // The board's lines as the console shows them, 80 columns wide, as
@@ -434,6 +441,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .in = "A\nB\n",
                   .height = 1000,
                   .expected = ended_at_first_question(rows_from(1, 200))},
+        FromAFile{.name = "NamesInUTF8AndInTheConsolesCodePage",
+                  .rows = {1},
+                  .in = "\xef\xbb\xbfZo\xc3\xa9\nZo\x82\n1\n1\n",
+                  .height = 300,
+                  .expected = L"\nZo\u00e9 a gagne\nPar consequent Zo\u00e9 a "
+                              L"perdu\n"},
         FromAFile{.name = "AnEscapeThatIsNoClearing",
                   .rows = {3},
                   .in = "\x1b[31mX\nB\n",
@@ -551,6 +564,34 @@ TEST(System, ATypedLineLongerThanAReadOfTheConsole) {
     EXPECT_TRUE(await_screen(out, [](const std::wstring &now) {
                     return now.starts_with(L"\nB a gagne\n");
                 }).starts_with(L"\nB a gagne\n"));
+    FreeConsole();
+}
+
+// The usage line names the program as it was typed, all that the console's
+// code page cannot hold too.
+TEST(System, TheUsageLineNamesTheProgramAsTyped) {
+    const auto [in, out] = share_console();
+    if (!has_screen(out))
+        GTEST_SKIP() << "the console has no screen: wine needs a display";
+    SetConsoleCP(850);
+    SetConsoleOutputCP(850);
+    const std::wstring typed = L"C:\\Jeux\\Zo\u00e9 \u0141ukasz\\matches.exe";
+    std::wstring line = L"\"" + typed + L"\" -x";
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(static_cast<std::size_t>(MultiByteToWideChar(
+        CP_ACP, 0, program(), -1, path.data(), MAX_PATH - 1)));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = out;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(path.c_str(), line.data(), nullptr, nullptr,
+                               TRUE, 0, nullptr, nullptr, &startup, &process));
+    const Game game{process};
+    EXPECT_EQ(game.exit_code(), 1u);
+    EXPECT_EQ(shown(screen(out)), L"usage: " + typed + L" [-rc] [param...]\n");
     FreeConsole();
 }
 
