@@ -34,18 +34,28 @@ add_custom_command(OUTPUT ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(icon ${PROJECT_SOURCE_DIR}/icon/matches.ico)
 
+# The page's own files: web/FILE is FILE in the page folder.
+set(page_files
+    index.html page.css manifest.webmanifest
+    js/from-file.js js/page.js js/editor.js js/game.js js/fit.js
+    js/line.js js/spoken.js js/numbers.js js/widths.js
+    js/texts.js js/wcwidth.js js/shell.js js/adler32.js js/keys.js js/typed.js)
 set(page ${CMAKE_CURRENT_BINARY_DIR}/page)
+set(copies)
+set(sources)
+foreach(file IN LISTS page_files)
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy
+         ${PROJECT_SOURCE_DIR}/web/${file} ${page}/${file})
+    list(APPEND sources web/${file})
+endforeach()
+# Made anew each time, so that it holds no file of an older page, which
+# the service worker would keep too.
 add_custom_target(web_page ALL
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${page}/xterm
-    COMMAND ${CMAKE_COMMAND} -E copy
-            ${PROJECT_SOURCE_DIR}/web/index.html
-            ${PROJECT_SOURCE_DIR}/web/page.js
-            ${PROJECT_SOURCE_DIR}/web/page.css
-            ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
-            ${icon}
-            $<TARGET_FILE:matches>
-            $<TARGET_FILE_DIR:matches>/matches.wasm
-            ${page}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${page}/xterm ${page}/js
+    ${copies}
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon} $<TARGET_FILE:matches>
+            $<TARGET_FILE_DIR:matches>/matches.wasm ${page}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
             ${page}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/lib/xterm.js
@@ -58,8 +68,7 @@ add_custom_target(web_page ALL
             -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js.in
             -P ${CMAKE_CURRENT_LIST_DIR}/service-worker.cmake
     DEPENDS matches ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
-            web/index.html web/page.js
-            web/page.css web/manifest.webmanifest web/icon.py
-            web/service-worker.js.in web/service-worker.cmake ${icon}
+            ${sources} web/icon.py web/service-worker.js.in
+            web/service-worker.cmake ${icon}
     COMMENT "The page folder: ${page}"
     VERBATIM)

@@ -4,15 +4,21 @@
 #include <emscripten.h>
 #include <string>
 
-// The program on a web page: the page (web/page.js) is its console. A
-// write hands the bytes to the page's terminal and waits until it has
-// taken them, so that the page goes on drawing and answering between the
-// pieces of a long game; a read waits for what the person types. Both wait
-// through the page's promises (the build's ASYNCIFY). The terminal carries
-// out the clearing sequence itself.
+// The program on a web page: the page (web/js/game.js) is its console. A
+// write hands the bytes to the page's terminal, which draws them while the
+// program goes on; where the terminal has too much yet to draw, the write
+// waits until it has drawn some, so that the page goes on drawing and
+// answering during a long game. A read waits for what the person types.
+// Both wait through the page's promises (the build's ASYNCIFY), and only
+// then: what the page takes at once is taken without the round trip. The
+// terminal carries out the clearing sequence itself.
 
 namespace {
 
+// How many bytes the page took at once, or -2 where it has no room yet,
+// and page_write waits for it.
+EM_JS(int, page_give, (int fd, const char *buf, int size),
+      { return Module.matchesGive(fd, HEAPU8.subarray(buf, buf + size)); });
 EM_ASYNC_JS(int, page_write, (int fd, const char *buf, int size), {
     return await Module.matchesWrite(fd, HEAPU8.slice(buf, buf + size));
 });
@@ -28,7 +34,9 @@ EM_ASYNC_JS(int, page_read, (), { return await Module.matchesRead(); });
 
 long write_some(int fd, const char *buf, std::size_t size) {
     constexpr std::size_t MOST = 1 << 20;
-    return page_write(fd, buf, static_cast<int>(size < MOST ? size : MOST));
+    const int n = static_cast<int>(size < MOST ? size : MOST);
+    const int given = page_give(fd, buf, n);
+    return given != -2 ? given : page_write(fd, buf, n);
 }
 
 long read_byte(int, char *c) {

@@ -212,8 +212,9 @@ class Page:
         return self.element('#status').get_attribute('data-state')
 
     def problem(self):
-        element = self.element('#problem')
-        return element.text if element.is_displayed() else ''
+        """What the page says is wrong, beside the terminal."""
+        return ' '.join(e.text for e in self.driver.find_elements(
+            By.CSS_SELECTOR, 'aside .problem') if e.is_displayed())
 
     def console_errors(self):
         return [entry for entry in self.driver.get_log('browser')

@@ -4,6 +4,7 @@ in an 80x24 tmux pane at the same point, and what the page's program wrote
 compared with what the Linux build writes for the same input."""
 
 import shlex
+import shutil
 import time
 
 import pytest
@@ -205,20 +206,26 @@ def test_axe_finds_nothing_at_load_at_a_prompt_and_at_the_end(desktop, server):
     assert axe_violations(page) == []
 
 
-def test_a_screen_reader_hears_the_board_the_question_and_the_end(desktop,
-                                                                    server):
+def test_a_screen_reader_hears_each_question_once_and_the_end(desktop,
+                                                             server):
+    """What the live region holds at each question: the board once, without
+    its bars, and no lone prompt; at the second question of a move, whose
+    board has not changed, the question alone."""
     page = Page(desktop, address(server.url, '-c 2'))
     spoken = lambda: page.element('#spoken').get_attribute('textContent')
-    page.until(lambda: spoken().startswith('Donnez le nom du joueur 1'),
-               'the first question heard')
+
+    def heard(text):
+        page.until(lambda: spoken() == text, f'{text!r} heard, not {spoken()!r}')
+    heard("Donnez le nom du joueur 1\n"
+          "(Tappez '*' avant le nom pour que le joueur soit un ordi)")
     page.answer('Rouge')
     page.answer('Bleu')
-    page.until(lambda: 'ligne 01 :     2 allum.' in spoken()
-               and spoken().endswith('Tu veux retirer dans quelle ligne ?\n#')
-               or spoken().endswith('?\n#'), 'the board heard')
+    heard('ligne 01 :     2 allum.\n\nRouge\nTu veux retirer dans quelle '
+          'ligne ?')
     page.answer('1')
+    heard('Rouge\nRetirer combien sur la ligne 1 ?')
     page.answer('2')
-    page.until(lambda: 'Bleu a gagne' in spoken(), 'the end heard')
+    heard('Bleu a gagne\nPar consequent Rouge a perdu')
     assert page.element('#status').get_attribute('role') == 'status'
     assert page.keys().get_attribute('aria-label') == 'Réponse au jeu'
 
@@ -264,16 +271,14 @@ def test_offline_after_one_visit(fresh_browser, tmp_path):
 
 
 def test_a_page_that_cannot_start_says_so(desktop, tmp_path):
-    page = Page(desktop, (PAGE / 'index.html').as_uri())
+    page = Page(desktop, (PAGE / 'index.html').as_uri(), settle=False)
+    page.until(lambda: page.state() == 'failed', 'failed from a file')
     assert 'Ouverte depuis un fichier' in page.problem()
     assert page.status() == "Partie terminée : le jeu n'a pas pu démarrer"
-    for name in PAGE.iterdir():
-        if name.name != 'matches.wasm' and name.is_file():
-            (tmp_path / name.name).write_bytes(name.read_bytes())
-    (tmp_path / 'xterm').mkdir()
-    for name in (PAGE / 'xterm').iterdir():
-        (tmp_path / 'xterm' / name.name).write_bytes(name.read_bytes())
-    host = Server(tmp_path)
+    # The page without its program.
+    shutil.copytree(PAGE, tmp_path / 'page',
+                    ignore=shutil.ignore_patterns('matches.wasm'))
+    host = Server(tmp_path / 'page')
     try:
         page = Page(desktop, host.url + 'index.html')
         assert 'matches.wasm : HTTP 404' in page.problem()
