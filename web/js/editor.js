@@ -79,8 +79,14 @@ export function createEditor({cols, draw, send, interrupt}) {
       goToEndOf(k, places);
       if (cursor.col < cols) draw('\x1b[J');
     }
-    draw(shown(line.characters.slice(k)));
-    cursor = {row: places.rows[n], col: places.cols[n]};
+    // Drawn, the last character leaves the cursor after it, at a full
+    // row's end where it is the row's last; with nothing to draw, the
+    // cursor stays where it was put, which at a full row's end is the start
+    // of the next row: the same place to draw at, not to move from.
+    if (k < n) {
+      draw(shown(line.characters.slice(k)));
+      cursor = {row: places.rows[n], col: places.cols[n]};
+    }
     showCursor(places);
   }
 
