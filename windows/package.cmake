@@ -41,10 +41,13 @@ if(CMAKE_HOST_UNIX AND NOT epoch STREQUAL "")
         file(GLOB_RECURSE installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*")
         execute_process(COMMAND touch -h -d @${epoch} ${installed})
     ]])
+    # A zip stores its times in local time: the zip's are UTC's, whatever
+    # the time zone of the machine that makes it.
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/cpack-epoch.cmake
          "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n"
          "    set(ENV{SOURCE_DATE_EPOCH} ${epoch})\n"
-         "endif()\n")
+         "endif()\n"
+         "set(ENV{TZ} UTC)\n")
     set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-epoch.cmake)
 endif()
 
