@@ -293,8 +293,15 @@ def test_memory_stays_flat_over_a_long_game(desktop, server):
     page.press('*b' + Keys.ENTER)
 
     def heap():
-        return desktop.execute_script(
-            'gc(); return performance.memory.usedJSHeapSize;')
+        """The heap's live size: the least of three readings, each after a
+        full collection, since one reading moves by megabytes with what the
+        terminal holds undrawn at that moment."""
+        readings = []
+        for _ in range(3):
+            readings.append(desktop.execute_script(
+                'gc(); return performance.memory.usedJSHeapSize;'))
+            time.sleep(0.2)
+        return min(readings)
     time.sleep(5)
     start = heap()
     time.sleep(55)
