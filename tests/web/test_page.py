@@ -84,6 +84,8 @@ SESSIONS = {
               Keys.HOME, '本'), '本' + '日' * 38 + 'c日ab'),
         'B', '1', '1']),
     'typing after the end is not taken': (['-c', '1'], ['*a', '*b']),
+    # The page's system has manual pages, as Linux has.
+    'the help': (['--help'], []),
 }
 
 
@@ -388,3 +390,180 @@ def test_a_long_game_while_the_page_answers(desktop, server, tmux):
     assert want == got
     assert page.call('atBottom')
     same_bytes(page, ['-r', '300'], b'*a\n*b\n')
+
+
+def test_ctrl_z_in_the_middle_of_an_answer_ends_that_answer(desktop, server,
+                                                           tmux):
+    """As at a console: the answer ends at Ctrl-Z, and the game reads on,
+    the rest of the line its next answer."""
+    page = Page(desktop, address(server.url, '-c 1'))
+    pane = tmux(['-c', '1'])
+    page.press('Rouge')
+    page.ctrl('z')
+    page.answer('cd')
+    # Ctrl-V makes the terminal pass Ctrl-Z on, as the page's editor does.
+    pane.tmux('type', 'Rouge')
+    pane.tmux('keys', 'C-v', 'C-z')
+    pane.type('cd')
+    want, got = same_screen(page, pane)
+    assert want == got
+    assert page.state() == 'playing'
+    assert want[-3:] == ['Rouge', 'Tu veux retirer dans quelle ligne ?', '#']
+
+
+def test_an_end_of_input_typed_before_the_program_asks(desktop, server):
+    """A line and Ctrl-D typed at once: the program takes the line, asks
+    again, and finds the end of input already there."""
+    page = Page(desktop, address(server.url, '-c 1'))
+    desktop.execute_script(
+        'const keys = arguments[0];'
+        'const data = new DataTransfer();'
+        'data.setData("text/plain", "Rouge\\n");'
+        'keys.dispatchEvent(new ClipboardEvent("paste",'
+        ' {clipboardData: data, bubbles: true, cancelable: true}));'
+        'keys.dispatchEvent(new KeyboardEvent("keydown",'
+        ' {key: "d", code: "KeyD", keyCode: 68, ctrlKey: true, bubbles: true,'
+        '  cancelable: true}));', page.keys())
+    page.until(lambda: page.state() == 'ended', 'ended at the end of input')
+    same_bytes(page, ['-c', '1'], b'Rouge\n')
+
+
+def test_wide_characters_take_the_columns_of_a_linux_terminal(desktop,
+                                                             server, tmux):
+    """Emoji and CJK, pasted as names: the page's screen is tmux's, each
+    wide character in two cells, and what was sent is what the Linux build
+    reads."""
+    # Forty-five emoji wrap at the 40th where each takes two columns.
+    names = ['x' + '\U0001f600' * 45 + ' Ros\u00e9 \u65e5\u672c \U0001fae0', 'B\U0001f3b2\uff21']
+    page = Page(desktop, address(server.url, '-c 1'))
+    pane = tmux(['-c', '1'])
+    for name in names:
+        page.paste(name + '\n')
+        page.settle()
+        pane.type(name)
+    want, got = same_screen(page, pane)
+    assert want == got
+    same_bytes_prefix = ''.join(n + '\n' for n in names).encode()
+    page.answer('1')
+    page.answer('1')
+    pane.type('1')
+    pane.type('1')
+    want, got = same_screen(page, pane)
+    assert want == got
+    same_bytes(page, ['-c', '1'], same_bytes_prefix + b'1\n1\n')
+
+
+def test_the_engines_paste_keys_paste_at_the_prompt(desktop, server):
+    page = Page(desktop, address(server.url, '-c 1'))
+    origin = server.url.rstrip('/')
+    desktop.execute_cdp_cmd('Browser.grantPermissions', {
+        'origin': origin,
+        'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+    assert desktop.execute_async_script(
+        'const done = arguments[0];'
+        'navigator.clipboard.writeText("Rouge").then(() => done(true),'
+        ' () => done(false));')
+    page.ctrl('v')
+    page.until(lambda: page.screen()[-1] == '# Rouge', 'the paste shown')
+    page.answer('')
+    assert page.screen()[0] == 'Donnez le nom du joueur 2'
+
+
+def test_the_answer_being_typed_is_in_the_terminals_input(desktop, server):
+    """A screen reader reviews the text box that has the focus: it holds the
+    answer as typed, the caret where the cursor is."""
+    page = Page(desktop, address(server.url, '-c 1'))
+    page.press('Rouge', Keys.LEFT, Keys.LEFT)
+    keys = page.keys()
+    assert keys.get_property('value') == 'Rouge'
+    assert keys.get_property('selectionStart') == 3
+    page.answer('')
+    assert page.keys().get_property('value') == ''
+
+
+def test_the_form_refuses_what_is_no_number_beside_it(desktop, server):
+    page = Page(desktop, address(server.url, '-c 2'))
+    refusal = lambda: page.element('#form-problem')
+    desktop.find_element('css selector', 'input[value="-r"]').click()
+    numbers = desktop.find_element('name', 'numbers')
+    for field, said in [('', 'Donnez au moins un nombre.'),
+                        ('3 x', '« x » n\'est pas un nombre.')]:
+        numbers.clear()
+        numbers.send_keys(field + Keys.ENTER)
+        page.until(lambda: refusal().is_displayed(), 'the refusal shown')
+        assert refusal().text == said
+        # No game started: the one of the address goes on.
+        assert desktop.current_url.endswith('?args=-c%202')
+        assert page.state() == 'playing'
+    desktop.find_element('css selector', 'input[value="-c"]').click()
+    numbers.clear()
+    numbers.send_keys('3,0,5,1' + Keys.ENTER)
+    page.settle()
+    assert not refusal().is_displayed()
+    assert desktop.current_url.endswith('?args=-c%203%200%205%201')
+    page.answer('*a')
+    page.answer('*b')
+    same_bytes(page, ['-c', '3', '0', '5', '1'], b'*a\n*b\n')
+
+
+def test_back_and_forward_show_the_board_played(desktop, server):
+    form = lambda: desktop.execute_script(
+        'const f = document.getElementById("board").elements;'
+        'return [f.option.value, f.numbers.value];')
+    page = Page(desktop, address(server.url, ''))
+    assert form() == ['', '']
+    desktop.find_element('css selector', 'input[value="-r"]').click()
+    numbers = desktop.find_element('name', 'numbers')
+    numbers.send_keys('3' + Keys.ENTER)
+    page.settle()
+    assert form() == ['-r', '3']
+    desktop.back()
+    page.until(lambda: form() == ['', ''], 'the default board in the form')
+    page.settle()
+    assert page.element('#command').text == 'matches'
+    desktop.forward()
+    page.until(lambda: form() == ['-r', '3'], '-r 3 in the form again')
+    # Across documents too: away to the licence, and back.
+    desktop.get(server.url + 'LICENSE.txt')
+    desktop.back()
+    page.until(lambda: page.ready() and form() == ['-r', '3'], '-r 3 after a page')
+
+
+def test_the_prompt_stays_in_view_at_any_zoom(desktop, server):
+    """At 200 %, a window of 1280 by 900 is 640 by 450 of the page's pixels:
+    the prompt of a tall board is below the fold until the page asks, or
+    the player types."""
+    cursor_in_view = lambda: desktop.execute_script(
+        'const r = document.querySelector("#terminal .xterm-screen")'
+        '.getBoundingClientRect();'
+        'const row = matchesPage.cursorRow();'
+        'const bottom = r.top + (row + 1) * r.height / 24;'
+        'return bottom <= innerHeight && bottom - r.height / 24 >= 0;')
+    desktop.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': 640, 'height': 450, 'deviceScaleFactor': 2, 'mobile': False})
+    try:
+        page = Page(desktop, address(server.url, '-r 20'))
+        page.answer('A')
+        page.answer('B')
+        assert cursor_in_view()
+        desktop.execute_script('window.scrollTo(0, 0);')
+        assert not cursor_in_view()
+        page.press('1')
+        assert cursor_in_view()
+    finally:
+        desktop.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+
+def test_the_cursor_shows_under_forced_colours(desktop, server):
+    page = Page(desktop, address(server.url, '-c 1'))
+    desktop.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+        'features': [{'name': 'forced-colors', 'value': 'active'}]})
+    try:
+        assert desktop.execute_script(
+            'return matchMedia("(forced-colors: active)").matches;')
+        adjust = desktop.execute_script(
+            'return getComputedStyle(document.querySelector('
+            '"#terminal canvas")).forcedColorAdjust;')
+        assert adjust == 'none'
+    finally:
+        desktop.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': []})

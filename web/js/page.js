@@ -100,10 +100,21 @@ function mirror() {
   textarea.setSelectionRange(editor.caret(), editor.caret());
 }
 
+// The prompt in sight, at any zoom: the page scrolls until the row of the
+// terminal's cursor is in the window.
+function showPrompt() {
+  const rows = screen.getBoundingClientRect();
+  const height = rows.height / ROWS;
+  const bottom = rows.top + (term.buffer.active.cursorY + 1) * height;
+  if (bottom > innerHeight) window.scrollBy(0, bottom - innerHeight + height / 2);
+  else if (bottom - height < 0) window.scrollBy(0, bottom - height);
+}
+
 term.onData((data) => {
   if (!game || game.over) return;
   editor.keys(data);
   mirror();
+  showPrompt();
 });
 
 function speak() {
@@ -182,6 +193,7 @@ function play(args) {
       },
       waiting: () => {
         term.scrollToBottom();
+        showPrompt();
         speak();
       },
       exit: (code) => {
@@ -281,6 +293,7 @@ window.matchesPage = {
     return rows;
   },
   atBottom: () => term.buffer.active.viewportY === term.buffer.active.baseY,
+  cursorRow: () => term.buffer.active.cursorY,
   refused: () => refused,
 };
 
