@@ -39,6 +39,8 @@ const SESSIONS = [
   ['ab' + LEFT.repeat(5) + 'X', 'Xab', ['# Xab']],
   ['ab' + RIGHT.repeat(5) + 'X', 'abX', ['# abX']],
   ['ABlu' + HOME + DELETE, 'Blu', ['# Blu']],
+  ['ABlu' + HOME + RIGHT + DELETE, 'Alu', ['# Alu']],
+  ['abc' + LEFT + DELETE + DELETE, 'ab', ['# ab']],
   ['日本' + BACKSPACE + 'x', '日x', ['# 日x']],
   ['e\u0301' + BACKSPACE + 'Z', 'Z', ['# Z']],
   ['a\u200bb', 'ab', ['# ab']],
@@ -50,6 +52,7 @@ const SESSIONS = [
     'x'.repeat(76) + 'yz', ['# ' + 'x'.repeat(76) + 'yz']],
   ['x'.repeat(79) + LEFT + LEFT + 'A' + END + BACKSPACE,
     'x'.repeat(77) + 'Ax', ['# ' + 'x'.repeat(77) + 'A', 'x']],
+  ['x'.repeat(79) + BACKSPACE, 'x'.repeat(78), ['# ' + 'x'.repeat(78)]],
   ['x'.repeat(79) + BACKSPACE + 'y' + HOME + 'z', 'z' + 'x'.repeat(78) + 'y',
     ['# z' + 'x'.repeat(77), 'xy']],
 ];
@@ -87,7 +90,8 @@ test('Ctrl-C is the page\'s, with ^C after the line', () => {
   editor.keys('ab\x03');
   assert.equal(interrupts(), 1);
   editor.interrupted();
-  assert.deepEqual(screen.text(), ['# ab^C', '']);
+  assert.deepEqual(screen.text(), ['# ab^C']);
+  assert.deepEqual(screen.cursor(), {x: 0, y: 1});
 });
 
 test('a line typed while the program writes is drawn after what it wrote', () => {

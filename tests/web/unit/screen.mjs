@@ -3,8 +3,9 @@
 // page's table; CR and LF; the cursor moved up and down and to a column;
 // and an erase to the end of the screen. A character at the last column
 // leaves the cursor at the row's end, where the next wraps to the next
-// row; a wide character with one column left wraps there. The tests of the
-// editor read back what a player would see.
+// row; a wide character with one column left wraps there; a move to a
+// column goes no further than the last. The tests of the editor read back
+// what a player would see.
 
 import {charactersOf, widthOf} from '../../../web/js/widths.js';
 
@@ -39,7 +40,7 @@ export function createScreen(cols = 80) {
           if (control[2] === 'A') y -= n;
           if (control[2] === 'B') y += n;
           if (control[2] === 'A' || control[2] === 'B') x = Math.min(x, cols - 1);
-          if (control[2] === 'G') x = n - 1;
+          if (control[2] === 'G') x = Math.min(n - 1, cols - 1);
           if (control[2] === 'J') {
             row(y).length = Math.min(row(y).length, x);
             rows.length = y + 1;
@@ -67,9 +68,14 @@ export function createScreen(cols = 80) {
         i = end < 0 ? text.length : end;
       }
     },
-    // The rows, each as it shows, its trailing blanks dropped.
-    text: () => rows.map((cells) => Array.from(cells, (c) => c ?? ' ').join('')
-        .replace(/ +$/, '')),
+    // The rows up to the last that is not blank, each as it shows, its
+    // trailing blanks dropped.
+    text() {
+      const shown = rows.map((cells) => Array.from(cells, (c) => c ?? ' ').join('')
+          .replace(/ +$/, ''));
+      while (shown.length > 1 && shown[shown.length - 1] === '') shown.pop();
+      return shown;
+    },
     cursor: () => ({x, y}),
   };
 }
