@@ -4,6 +4,10 @@
 # clone left clean, packages made sure of, the targets of the table, a
 # game played to its end. Each script sources it from the top of a clone.
 
+# A script that stops on a failed command of its own says which, and
+# where: set -e alone stops it without a word.
+trap 'echo "${0##*/}: line $LINENO: failed ($?): $BASH_COMMAND" >&2' ERR
+
 # Says when a stage starts, in seconds from the start of the whole run,
 # which the first script to source this sets.
 : "${CI_START:=$(date +%s)}"
