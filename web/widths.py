@@ -34,8 +34,12 @@ def ranges(width):
 
 
 def table(name, pairs):
-    body = ','.join(f'0x{a:x},0x{b:x}' for a, b in pairs)
-    return f'export const {name} = [{body}];\n'
+    """The pairs four to a line: a source that a person, and lintian, can
+    read as one."""
+    lines = [' '.join(f'0x{a:x}, 0x{b:x},' for a, b in pairs[k:k + 4])
+             for k in range(0, len(pairs), 4)]
+    body = '\n'.join('  ' + line for line in lines)
+    return f'export const {name} = [\n{body}\n];\n'
 
 
 libc_version = platform.libc_ver()
