@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Times games between two computers on the web page against a bare
-xterm.js page that writes the same bytes in the same 64 KiB pieces, each
-after the terminal has taken the one before; and gives the page's weight,
-gzipped, and the time to its first prompt, cold and from its cache.
+"""Times games between two computers on the web page against bare
+xterm.js pages that write the same bytes in the same 64 KiB pieces, each
+after the terminal has taken the one before: one drawn by xterm.js's own
+DOM renderer, one by the canvas renderer that the page draws with (its
+Content-Security-Policy allows no inline style, which the DOM renderer
+writes). Gives the page's weight, gzipped, and the time to its first
+prompt, cold and from its cache.
 
     usage: bench/web_vs_xterm.py [PAGE_FOLDER [LINUX_PROGRAM [RUNS]]]
 
 PAGE_FOLDER is build-web/page, LINUX_PROGRAM build/matches (for the bytes
-the bare page writes), RUNS 3. Runs headless Chromium, as tests/web does,
-with its host and browser (tests/web/browser.py).
+the bare pages write), RUNS 3. Runs headless Chromium, as tests/web does,
+with its host and browser (tests/web/browser.py). Each time is taken in
+the page, from the Enter of the second name to the status of the end.
 """
 
 import gzip
@@ -31,11 +35,14 @@ BARE = '''<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>bare</title>
 <link rel="stylesheet" href="xterm/xterm.css"></head>
 <body><div id="terminal"></div><script src="xterm/xterm.js"></script>
+<script src="xterm/addon-canvas.js"></script>
 <script>
 const term = new Terminal({cols: 80, rows: 24, convertEol: true,
                            scrollback: 1000, fontFamily: 'monospace',
                            fontSize: 15});
 term.open(document.getElementById('terminal'));
+if (location.pathname.endsWith('canvas.html'))
+  term.loadAddon(new CanvasAddon.CanvasAddon());
 fetch(location.search.slice(1)).then((r) => r.arrayBuffer()).then((b) => {
   const bytes = new Uint8Array(b);
   window.go = () => {
@@ -57,6 +64,20 @@ fetch(location.search.slice(1)).then((r) => r.arrayBuffer()).then((b) => {
 '''
 
 
+TIMING = '''
+window.took = null;
+document.querySelector('.xterm-helper-textarea').addEventListener('keydown',
+    (event) => { if (event.key === 'Enter') window.started = performance.now(); },
+    {capture: true});
+const status = document.getElementById('status');
+new MutationObserver((changes, observer) => {
+  if (status.dataset.state !== 'ended') return;
+  window.took = (performance.now() - window.started) / 1000;
+  observer.disconnect();
+}).observe(status, {attributes: true});
+'''
+
+
 def poll(driver, script, every=0.01):
     while True:
         value = driver.execute_script(script)
@@ -72,14 +93,18 @@ def game(driver, url, rows):
     keys.send_keys('*a' + Keys.ENTER)
     time.sleep(0.1)
     poll(driver, 'return matchesPage.waiting();')
-    start = time.monotonic()
+    # Timed in the page, as the bare page times itself: from the Enter of
+    # the second name to the status of the end.
+    driver.execute_script(TIMING)
     keys.send_keys('*b' + Keys.ENTER)
-    poll(driver, 'return matchesPage.exitStatus() !== null;')
-    return time.monotonic() - start
+    return poll(driver, 'return window.took ?? null;', every=0.05)
 
 
-def bare(driver, url, name):
-    driver.get(f'{url}bare.html?{name}')
+RENDERERS = ('dom', 'canvas')
+
+
+def bare(driver, url, renderer, name):
+    driver.get(f'{url}bare-{renderer}.html?{name}')
     poll(driver, 'return typeof window.go === "function";')
     driver.execute_script('window.go();')
     return poll(driver, 'return window.took ?? null;', every=0.05)
@@ -98,7 +123,8 @@ def main():
     work = pathlib.Path(tempfile.mkdtemp(prefix='matches-web-bench-'))
     try:
         shutil.copytree(page, work, dirs_exist_ok=True)
-        (work / 'bare.html').write_text(BARE)
+        for renderer in RENDERERS:
+            (work / f'bare-{renderer}.html').write_text(BARE)
         weight = sum(len(gzip.compress(f.read_bytes(), 9))
                      for f in page.rglob('*') if f.is_file())
         print(f'the page, gzipped: {weight / 1024:.0f} KiB')
@@ -117,17 +143,19 @@ def main():
                                          input=b'*a\n*b\n', capture_output=True,
                                          check=True).stdout
                     (work / name).write_bytes(out)
-                    ratios = []
+                    ratios = {renderer: [] for renderer in RENDERERS}
                     for _ in range(runs):
                         g = game(driver, url, rows)
-                        b = bare(driver, url, name)
-                        ratios.append(g / b)
-                        print(f'-r {rows} ({len(out):,} bytes): the game '
-                              f'{g:.2f} s, bare xterm.js {b:.2f} s, '
-                              f'ratio {g / b:.2f}')
-                    print(f'-r {rows}: ratios {min(ratios):.2f} – '
-                          f'{max(ratios):.2f}, median '
-                          f'{statistics.median(ratios):.2f}')
+                        line = f'-r {rows} ({len(out):,} bytes): the game {g:.2f} s'
+                        for renderer in RENDERERS:
+                            b = bare(driver, url, renderer, name)
+                            ratios[renderer].append(g / b)
+                            line += f', bare {renderer} {b:.2f} s ({g / b:.2f})'
+                        print(line)
+                    for renderer, each in ratios.items():
+                        print(f'-r {rows}: ratios to bare {renderer} '
+                              f'{min(each):.2f} – {max(each):.2f}, median '
+                              f'{statistics.median(each):.2f}')
         finally:
             server.stop()
     finally:

@@ -1,9 +1,9 @@
 // One game: one instance of the program, the one of the other builds
 // compiled to WebAssembly (matches.js, matches.wasm), with what has been
 // typed for it and what it waits on. Its output goes to the page's
-// terminal as it comes, a few pieces ahead of what the terminal has drawn
-// and no more, so that the program makes its next piece while the
-// terminal draws the last, and memory stays flat however long it writes.
+// terminal as it comes, some way ahead of what the terminal has drawn and
+// no further, so that the program makes its next piece while the terminal
+// draws the last, and memory stays flat however long it writes.
 // The program reads and writes through src/system/system_web.cpp.
 //
 //   startGame({args, compiled, terminal, hearing, on})
@@ -18,8 +18,11 @@
 import {adler32} from './adler32.js';
 import {createTyped} from './typed.js';
 
-// The pieces that the terminal may hold undrawn, of at most 1 MiB each.
-const AHEAD = 4;
+// The bytes that the terminal may hold undrawn before the program waits:
+// more than it draws in one of its turns (12 ms, some 300 KiB), so that it
+// never runs dry within one and waits for its next, and little enough for
+// memory to stay flat.
+const AHEAD = 1 << 20;
 // The end of standard error that a game keeps, for the tests.
 const ERRORS_KEPT = 4096;
 
@@ -43,9 +46,11 @@ export function startGame({args, compiled, terminal, hearing, on, create = globa
     if (!game.over) then(...values);
   };
 
-  // The pieces handed to the terminal and not drawn yet, the program's wait
-  // for room among them, and its status once it has ended.
+  // The pieces handed to the terminal and not drawn yet, and their bytes,
+  // the program's wait for room among them, and its status once it has
+  // ended.
   let undrawn = 0;
+  let undrawnBytes = 0;
   let room = null;
   let ended = null;
   // Once the terminal shows all that the program wrote.
@@ -67,9 +72,11 @@ export function startGame({args, compiled, terminal, hearing, on, create = globa
     }
     hearing.listen(bytes);
     if (undrawn++ === 0) on.writing();
+    undrawnBytes += bytes.length;
     terminal.write(bytes, mine(() => {
+      undrawnBytes -= bytes.length;
       if (--undrawn === 0) settled();
-      if (room && undrawn < AHEAD) {
+      if (room && undrawnBytes < AHEAD) {
         const resume = room;
         room = null;
         resume();
@@ -89,7 +96,7 @@ export function startGame({args, compiled, terminal, hearing, on, create = globa
     },
     // Taken at once while the terminal has room ahead; -2 where it has
     // none, and the program then waits on matchesWrite.
-    matchesGive: (fd, bytes) => (undrawn < AHEAD ? give(fd, bytes.slice()) : -2),
+    matchesGive: (fd, bytes) => (undrawnBytes < AHEAD ? give(fd, bytes.slice()) : -2),
     matchesWrite: (fd, bytes) => new Promise((done) => {
       room = mine(() => done(give(fd, bytes)));
     }),

@@ -15,9 +15,12 @@ export function createHearing(most = 4000) {
   return {
     // Bytes the program wrote.
     listen(bytes) {
-      const cleared = bytes.lastIndexOf(ESC);
+      // Only the last bytes are kept: a clearing before them changes
+      // nothing, and the search for one looks at them alone.
+      const tail = Math.max(bytes.length - most, 0);
+      const cleared = bytes.subarray(tail).lastIndexOf(ESC);
       const kept = cleared >= 0 ? new Uint8Array(0) : heard;
-      const fresh = bytes.subarray(Math.max(cleared, bytes.length - most, 0));
+      const fresh = bytes.subarray(tail + Math.max(cleared, 0));
       const all = new Uint8Array(Math.min(most, kept.length + fresh.length));
       const old = all.length - fresh.length;
       all.set(kept.subarray(kept.length - old), 0);

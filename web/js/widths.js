@@ -18,8 +18,18 @@ function within(ranges, code) {
   return false;
 }
 
+// The first plane's widths, looked up at once: the terminal asks for the
+// width of every character the program writes, nearly all of them there.
+const PLANE = new Uint8Array(0x10000).fill(1);
+for (const [ranges, width] of [[WIDE, 2], [ZERO, 0]]) {
+  for (let k = 0; k < ranges.length && ranges[k] < PLANE.length; k += 2) {
+    PLANE.fill(width, ranges[k], Math.min(ranges[k + 1], PLANE.length - 1) + 1);
+  }
+}
+
 // The columns of one code point: 0, 1 or 2.
 export function cellWidth(code) {
+  if (code < PLANE.length) return PLANE[code];
   if (within(ZERO, code)) return 0;
   return within(WIDE, code) ? 2 : 1;
 }

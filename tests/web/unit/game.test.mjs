@@ -1,5 +1,5 @@
-// One game: the program's pieces go to the terminal a few ahead of what it
-// has drawn and no more, and the page hears of a wait for a line, and of
+// One game: the program's pieces go to the terminal some way ahead of what
+// it has drawn and no further, and the page hears of a wait for a line, and of
 // the end, once all that the program wrote is drawn.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
@@ -36,27 +36,33 @@ function playing(program) {
   return {game, pending, heard, draw};
 }
 
-test('the program writes ahead of the terminal, four pieces and no more', async () => {
+test('the program writes ahead of the terminal, 1 MiB and no more', async () => {
+  const PIECE = 1 << 18;
   const given = [];
   const {pending, draw} = playing(async (module) => {
-    for (let k = 0; k < 6; ++k) {
-      let n = module.matchesGive(1, bytes(`piece ${k}\n`));
-      if (n === -2) n = await module.matchesWrite(1, bytes(`piece ${k}\n`));
+    for (let k = 0; k < 7; ++k) {
+      const piece = new Uint8Array(k === 0 ? 1 : PIECE).fill(0x30 + k);
+      let n = module.matchesGive(1, piece);
+      if (n === -2) n = await module.matchesWrite(1, piece);
       given.push(n);
     }
   });
   await tick();
-  assert.equal(pending.length, 4);
-  assert.deepEqual(given, [8, 8, 8, 8]);
+  assert.equal(pending.length, 5);
+  assert.deepEqual(given, [1, PIECE, PIECE, PIECE, PIECE]);
   draw();
   await tick();
   assert.equal(pending.length, 4);
-  assert.deepEqual(given, [8, 8, 8, 8, 8]);
+  assert.equal(given.length, 5);
+  draw();
+  await tick();
+  assert.equal(pending.length, 4);
+  assert.equal(given.length, 6);
   draw();
   draw();
   await tick();
-  assert.deepEqual(given, [8, 8, 8, 8, 8, 8]);
-  assert.equal(new TextDecoder().decode(pending[pending.length - 1].piece), 'piece 5\n');
+  assert.equal(given.length, 7);
+  assert.equal(pending[pending.length - 1].piece[0], 0x36);
 });
 
 test('a wait for a line and the end are told once all is drawn', async () => {

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
+import {WIDE, ZERO} from '../../../web/js/wcwidth.js';
 import {cellWidth, charactersOf, terminalWidths, widthOf} from '../../../web/js/widths.js';
 
 test('code points take the columns of the C library', () => {
@@ -11,6 +12,18 @@ test('code points take the columns of the C library', () => {
     ['\u{1fae0}', 2], ['\u{1f1eb}', 1], ['€', 1], ['Ł', 1]];
   for (const [character, width] of WIDTHS)
     assert.equal(cellWidth(character.codePointAt(0)), width, character);
+});
+
+test('every code point takes the columns of its range of the table', () => {
+  const expected = new Uint8Array(0x110000).fill(1);
+  for (const [ranges, width] of [[WIDE, 2], [ZERO, 0]]) {
+    for (let k = 0; k < ranges.length; k += 2)
+      expected.fill(width, ranges[k], ranges[k + 1] + 1);
+  }
+  for (let code = 0; code < expected.length; code++) {
+    if (cellWidth(code) !== expected[code])
+      assert.fail(`U+${code.toString(16)}: ${cellWidth(code)}, not ${expected[code]}`);
+  }
 });
 
 test('a character as shown takes the columns of all its code points', () => {
