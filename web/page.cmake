@@ -19,8 +19,7 @@ target_link_options(matches PRIVATE
 find_program(MATCHES_NPM npm REQUIRED)
 set(npm_dir ${CMAKE_CURRENT_BINARY_DIR}/npm)
 set(xterm ${npm_dir}/node_modules/@xterm/xterm)
-set(canvas ${npm_dir}/node_modules/@xterm/addon-canvas)
-add_custom_command(OUTPUT ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
+add_custom_command(OUTPUT ${xterm}/lib/xterm.js
     COMMAND ${CMAKE_COMMAND} -E make_directory ${npm_dir}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/package.json
             ${PROJECT_SOURCE_DIR}/web/package-lock.json ${npm_dir}
@@ -59,7 +58,7 @@ add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
             ${page}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/lib/xterm.js
-            ${xterm}/css/xterm.css ${canvas}/lib/addon-canvas.js ${page}/xterm
+            ${xterm}/css/xterm.css ${page}/xterm
     COMMAND ${CMAKE_COMMAND} -E copy ${xterm}/LICENSE ${page}/xterm/LICENSE.txt
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/icon.py ${icon}
             ${page}/matches.png
@@ -67,7 +66,7 @@ add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -DPAGE=${page}
             -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js.in
             -P ${CMAKE_CURRENT_LIST_DIR}/service-worker.cmake
-    DEPENDS matches ${xterm}/lib/xterm.js ${canvas}/lib/addon-canvas.js
+    DEPENDS matches ${xterm}/lib/xterm.js
             ${sources} web/icon.py web/service-worker.js.in
             web/service-worker.cmake ${icon}
     COMMENT "The page folder: ${page}"

@@ -49,10 +49,6 @@ def chromium(profile, size, phone=False):
                  f'--user-data-dir={profile}'):
         options.add_argument(flag)
     if phone:
-        # The window's own scale is the phone's: where the two differ,
-        # Chromium tells a canvas its size in device pixels at the window's
-        # scale, and the terminal draws its text three times too large.
-        options.add_argument('--force-device-scale-factor=3')
         options.add_experimental_option('mobileEmulation', {
             'deviceMetrics': {'width': size[0], 'height': size[1],
                               'pixelRatio': 3, 'touch': True},

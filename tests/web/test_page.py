@@ -561,9 +561,10 @@ def test_the_cursor_shows_under_forced_colours(desktop, server):
     try:
         assert desktop.execute_script(
             'return matchMedia("(forced-colors: active)").matches;')
-        adjust = desktop.execute_script(
-            'return getComputedStyle(document.querySelector('
-            '"#terminal canvas")).forcedColorAdjust;')
-        assert adjust == 'none'
+        cursor = desktop.execute_script(
+            'const cursor = document.querySelector("#terminal .xterm-cursor");'
+            'const style = cursor && getComputedStyle(cursor);'
+            'return style && [style.forcedColorAdjust, style.backgroundColor];')
+        assert cursor == ['none', 'rgb(255, 255, 255)']
     finally:
         desktop.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': []})

@@ -40,9 +40,10 @@ const say = (text) => {
   problem.hidden = false;
 };
 
-// ---- The terminal, drawn on a canvas: its drawing in the page's own
-// elements would need style sheets made on the fly, which the page's
-// policy refuses. Its characters take the columns of a Linux terminal.
+// ---- The terminal, in the page's own elements: it writes their style
+// sheet as it goes, which is why the page's policy allows style elements
+// of no file (and style attributes still not). Its characters take the
+// columns of a Linux terminal.
 Terminal.strings.promptLabel = ANSWER_LABEL;
 const term = new Terminal({
   cols: COLS,
@@ -55,7 +56,6 @@ const term = new Terminal({
 });
 term.unicode.register(terminalWidths);
 term.unicode.activeVersion = terminalWidths.version;
-term.loadAddon(new CanvasAddon.CanvasAddon());
 term.open(box);
 box.classList.add('open');
 const textarea = box.querySelector('.xterm-helper-textarea');
@@ -70,15 +70,20 @@ term.attachCustomKeyEventHandler((event) => !leaves(event) && !pastes(event));
 
 // The 80 columns stay, so that every screen is the one of the other
 // builds; the font shrinks until they fit the width.
+// A resize that leaves the width as it was, as when a phone's keyboard
+// opens, changes nothing.
 const screen = box.querySelector('.xterm-screen');
+let fitted = null;
 function fit() {
   const padding = box.offsetWidth - box.clientWidth +
       parseFloat(getComputedStyle(box).paddingLeft) * 2;
   const room = box.parentElement.clientWidth - padding;
+  if (room === fitted) return;
+  fitted = room;
   fitFont(room, (size) => {
     if (term.options.fontSize !== size) term.options.fontSize = size;
     return screen.offsetWidth;
-  }, FONT_SIZE, SMALLEST_FONT);
+  }, term.options.fontSize, FONT_SIZE, SMALLEST_FONT);
 }
 fit();
 window.addEventListener('resize', fit);
