@@ -30,6 +30,15 @@ EM_ASYNC_JS(int, page_write, (int fd, const char *buf, int size), {
 EM_JS(int, page_take, (), { return Module.matchesTake(); });
 EM_ASYNC_JS(int, page_read, (), { return await Module.matchesRead(); });
 
+// The end: the page hears the status, and the program waits for good. The
+// runtime's own exit would throw the status out of the page's event loop,
+// where a woken program ends, and Firefox reports that as an uncaught
+// exception whatever the page does with it.
+EM_ASYNC_JS(void, page_exit, (int status), {
+    Module.matchesExit(status);
+    await new Promise(function(){});
+});
+
 } // namespace
 
 long write_some(int fd, const char *buf, std::size_t size) {
@@ -68,5 +77,6 @@ bool has_manual_pages() {
 }
 
 void exit_process(int status) {
-    std::exit(status);
+    page_exit(status);
+    std::abort(); // never reached: nothing wakes the program again
 }

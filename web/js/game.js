@@ -107,7 +107,7 @@ export function startGame({args, compiled, terminal, hearing, on, create = globa
       if (undrawn === 0) on.waiting();
       return answer;
     },
-    onExit: mine((code) => {
+    matchesExit: mine((code) => {
       ended = code;
       if (undrawn === 0) exit(code);
     }),

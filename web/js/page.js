@@ -212,16 +212,6 @@ function play(args) {
   });
 }
 
-// The end of the program leaves through an exception that nothing on the
-// page is to catch; it is not an error of the page's.
-const isExit = (thrown) => thrown && thrown.name === 'ExitStatus';
-window.addEventListener('unhandledrejection', (event) => {
-  if (isExit(event.reason)) event.preventDefault();
-});
-window.addEventListener('error', (event) => {
-  if (isExit(event.error)) event.preventDefault();
-});
-
 // ---- The form: it shows the board being played, and plays the one
 // chosen, once its numbers are numbers; the program judges the board.
 function showInForm(args) {

@@ -71,7 +71,7 @@ test('a wait for a line and the end are told once all is drawn', async () => {
     module.matchesGive(1, bytes('\x1b[H\x1b[2J\x1b[3J# '));
     answered = await module.matchesRead();
     module.matchesGive(1, bytes('bye\n'));
-    module.onExit(0);
+    module.matchesExit(0);
   });
   await tick();
   assert.deepEqual(heard, ['writing']);
@@ -105,7 +105,7 @@ test('a game that the page has left is never heard of again', async () => {
   const {game, heard, draw} = playing(async (module) => {
     module.matchesGive(1, bytes('x'));
     await module.matchesRead();
-    module.onExit(0);
+    module.matchesExit(0);
   });
   await tick();
   game.stop();
