@@ -1,14 +1,19 @@
 """What the tests of the web page share: the page served on 127.0.0.1,
-Chromium on a desktop and on a phone, the page as a player uses it, and the
-Linux build in an 80x24 tmux pane to compare it with.
+Chromium on a desktop and on a phone, WebKit and Firefox on a desktop, the
+page as a player uses it, and the Linux build in an 80x24 tmux pane to
+compare it with. A test of the engine fixture runs in each engine; one
+whose engine is not installed is skipped, unless MATCHES_EVERY_ENGINE is
+set, as CI sets it.
 
-    MATCHES_PAGE   the page folder (build-web/page)
-    MATCHES_LINUX  the Linux build (build/matches)
-    CHROMIUM       the browser (chromium on the PATH)
+    MATCHES_PAGE         the page folder (build-web/page)
+    MATCHES_LINUX        the Linux build (build/matches)
+    MATCHES_EVERY_ENGINE  fail, not skip, where an engine is missing
+    CHROMIUM, WEBKIT, FIREFOX  the browsers (see browser.py)
 """
 
 import os
 import pathlib
+import re
 import subprocess
 import time
 import zlib
@@ -18,7 +23,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from browser import Server, browser
+import bidi
+from browser import MISSING, Server, browser, firefox, webkit
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGE = pathlib.Path(os.environ.get('MATCHES_PAGE', ROOT / 'build-web/page')).resolve()
@@ -27,6 +33,16 @@ LINUX = os.path.realpath(os.environ.get('MATCHES_LINUX',
 AXE = PAGE.parent / 'npm/node_modules/axe-core/axe.min.js'
 
 CTRL_D = object()  # a step: Ctrl-D at the prompt
+# A script's function that makes the event of a paste of text.
+PASTE = ('function paste(text) {'
+         '  const data = new DataTransfer();'
+         '  data.setData("text/plain", text);'
+         '  const event = new ClipboardEvent("paste",'
+         '                                   {bubbles: true, cancelable: true});'
+         # Firefox drops the data handed to the constructor.
+         '  Object.defineProperty(event, "clipboardData", {value: data});'
+         '  return event;'
+         '}')
 WAIT = 10  # seconds for a screen to settle; a game takes milliseconds
 
 
@@ -44,9 +60,10 @@ def desktop_browser():
 
 
 def refusals(driver):
-    """What the page's policy refused, as the browser logs it."""
+    """What the page's policy refused, as the browser logs it (Firefox
+    writes Content-Security-Policy)."""
     return [entry['message'] for entry in driver.get_log('browser')
-            if 'Content Security Policy' in entry['message']]
+            if re.search('Content.Security.Policy', entry['message'])]
 
 
 @pytest.fixture
@@ -61,6 +78,36 @@ def phone():
     with browser((390, 844), phone=True) as driver:
         yield driver
         assert refusals(driver) == []
+
+
+@pytest.fixture(scope='session')
+def webkit_browser():
+    with webkit((1280, 900)) as driver:
+        yield driver
+
+
+@pytest.fixture(scope='session')
+def firefox_browser():
+    with firefox((1280, 900)) as driver:
+        yield driver
+
+
+@pytest.fixture(params=['chromium', 'webkit', 'firefox'])
+def engine(request):
+    """A desktop browser of each engine in turn."""
+    if request.param == 'chromium':
+        yield request.getfixturevalue('desktop')
+        return
+    missing = MISSING[request.param]()
+    if missing:
+        if os.environ.get('MATCHES_EVERY_ENGINE'):
+            pytest.fail(f'{request.param}: no {missing}')
+        pytest.skip(f'{request.param}: no {missing}')
+    driver = request.getfixturevalue(f'{request.param}_browser')
+    driver.get('about:blank')
+    driver.get_log('browser')
+    yield driver
+    assert refusals(driver) == []
 
 
 @pytest.fixture
@@ -177,16 +224,16 @@ class Page:
         self.keys().send_keys(*keys)
 
     def ctrl(self, key):
+        if isinstance(self.driver, bidi.Firefox):
+            self.keys().send_keys(Keys.CONTROL, key)
+            return
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys_to_element(
             self.keys(), key).key_up(Keys.CONTROL).perform()
 
     def paste(self, text):
         """A paste into the terminal, as the browser hands it over."""
         self.driver.execute_script(
-            'const data = new DataTransfer();'
-            'data.setData("text/plain", arguments[1]);'
-            'arguments[0].dispatchEvent(new ClipboardEvent("paste",'
-            ' {clipboardData: data, bubbles: true, cancelable: true}));',
+            PASTE + 'arguments[0].dispatchEvent(paste(arguments[1]));',
             self.keys(), text)
 
     def answer(self, step):

@@ -1,7 +1,10 @@
-"""The web page, played in headless Chromium as a person plays it: each
-answer typed into its terminal, each screen compared with the Linux build's
-in an 80x24 tmux pane at the same point, and what the page's program wrote
-compared with what the Linux build writes for the same input."""
+"""The web page, played as a person plays it: each answer typed into its
+terminal, each screen compared with the Linux build's in an 80x24 tmux
+pane at the same point, and what the page's program wrote compared with
+what the Linux build writes for the same input. The tests of the engine
+fixture play in Chromium, WebKit and Firefox; the others use what
+Chromium alone lets a test do (its DevTools protocol: a phone, zoom,
+forced colours, the clipboard, the heap) and play in it."""
 
 import shlex
 import shutil
@@ -10,8 +13,8 @@ import time
 import pytest
 from selenium.webdriver.common.keys import Keys
 
-from conftest import (AXE, CTRL_D, LINUX, PAGE, Page, Server, address,
-                      linux_run, same_bytes, same_screen)
+from conftest import (AXE, CTRL_D, LINUX, PAGE, PASTE, Page, Server,
+                      address, linux_run, same_bytes, same_screen)
 
 
 class Edit:
@@ -90,9 +93,9 @@ SESSIONS = {
 
 
 @pytest.mark.parametrize('name', SESSIONS)
-def test_session(desktop, server, tmux, name):
+def test_session(engine, server, tmux, name):
     args, steps = SESSIONS[name]
-    page = play(desktop, server.url, tmux, args, steps)
+    page = play(engine, server.url, tmux, args, steps)
     if page.call('exitStatus') is not None:
         before = page.screen()
         page.press('abc')
@@ -100,17 +103,17 @@ def test_session(desktop, server, tmux, name):
         assert page.screen() == before
 
 
-def test_the_end_of_a_game_is_told(desktop, server):
-    page = Page(desktop, address(server.url, '-c 1'))
+def test_the_end_of_a_game_is_told(engine, server):
+    page = Page(engine, address(server.url, '-c 1'))
     page.answer('*a')
     page.answer('*b')
     assert page.status() == 'Partie terminée'
-    page = Page(desktop, address(server.url, '-x'))
+    page = Page(engine, address(server.url, '-x'))
     assert page.status() == 'Partie terminée sur une erreur (statut 1)'
 
 
-def test_a_paste_of_two_lines_gives_two_answers(desktop, server, tmux):
-    page = Page(desktop, address(server.url, '-c 1'))
+def test_a_paste_of_two_lines_gives_two_answers(engine, server, tmux):
+    page = Page(engine, address(server.url, '-c 1'))
     pane = tmux(['-c', '1'])
     page.paste('Rouge\nBleu\n')
     # Both names taken: the first player is asked for a move.
@@ -122,9 +125,9 @@ def test_a_paste_of_two_lines_gives_two_answers(desktop, server, tmux):
     assert want == got
 
 
-def test_a_paste_of_a_megabyte(desktop, server):
+def test_a_paste_of_a_megabyte(engine, server):
     name = 'x' * (1 << 20)
-    page = Page(desktop, address(server.url, '-c 1'))
+    page = Page(engine, address(server.url, '-c 1'))
     page.paste(name + '\n')
     page.until(lambda: page.screen()[:1] == ['Donnez le nom du joueur 2'],
                'the second name asked', wait=60)
@@ -135,9 +138,9 @@ def test_a_paste_of_a_megabyte(desktop, server):
     same_bytes(page, ['-c', '1'], (name + '\nB\n1\n1\n').encode())
 
 
-def test_tab_leaves_the_terminal_and_every_control_is_reached(desktop, server):
-    page = Page(desktop, address(server.url, '-c 1'))
-    active = lambda: desktop.switch_to.active_element
+def test_tab_leaves_the_terminal_and_every_control_is_reached(engine, server):
+    page = Page(engine, address(server.url, '-c 1'))
+    active = lambda: engine.switch_to.active_element
     assert active() == page.keys()
     page.press('Ro')
     reached = []
@@ -160,8 +163,8 @@ def test_tab_leaves_the_terminal_and_every_control_is_reached(desktop, server):
     assert 'Rouge' in page.screen()
 
 
-def test_ctrl_c_stops_a_long_game_and_a_new_one_starts(desktop, server):
-    page = Page(desktop, address(server.url, '-r 999998'))
+def test_ctrl_c_stops_a_long_game_and_a_new_one_starts(engine, server):
+    page = Page(engine, address(server.url, '-r 999998'))
     page.answer('*a')
     page.press('*b' + Keys.ENTER)
     time.sleep(1)
@@ -172,14 +175,14 @@ def test_ctrl_c_stops_a_long_game_and_a_new_one_starts(desktop, server):
     time.sleep(0.5)
     assert page.call('output')['length'] == written
     assert page.screen()[-1].endswith('^C')
-    desktop.find_element('id', 'again').click()
+    engine.find_element('id', 'again').click()
     page.settle()
     assert page.screen()[0] == 'Donnez le nom du joueur 1'
     assert page.status() == 'Partie en cours'
 
 
-def test_ctrl_c_at_a_prompt(desktop, server):
-    page = Page(desktop, address(server.url, ''))
+def test_ctrl_c_at_a_prompt(engine, server):
+    page = Page(engine, address(server.url, ''))
     page.press('ab')
     page.ctrl('c')
     page.until(lambda: page.state() == 'interrupted', 'interrupted')
@@ -349,27 +352,27 @@ def test_the_form_shows_the_board_played_and_plays_the_one_chosen(desktop,
     ('-c "" 1', ['-c', '', '1'], "matches -c '' 1"),
     ("-c 1 \"it's\"", ['-c', '1', "it's"], "matches -c 1 'it'\\''s'"),
 ])
-def test_the_address_is_split_as_a_shell_splits_it(desktop, server, line,
+def test_the_address_is_split_as_a_shell_splits_it(engine, server, line,
                                                    args, shown):
-    page = Page(desktop, address(server.url, line))
+    page = Page(engine, address(server.url, line))
     page.answer('*a')
     page.answer('*b')
     assert page.element('#command').text == shown
     same_bytes(page, args, b'*a\n*b\n')
 
 
-def test_an_unmatched_quote_is_refused(desktop, server):
-    page = Page(desktop, address(server.url, '-c "3 5'))
+def test_an_unmatched_quote_is_refused(engine, server):
+    page = Page(engine, address(server.url, '-c "3 5'))
     assert 'guillemet' in page.problem()
     assert page.status() == 'Partie non commencée'
     assert page.call('output') is None
     assert page.screen() == []
 
 
-def test_a_long_game_while_the_page_answers(desktop, server, tmux):
+def test_a_long_game_while_the_page_answers(engine, server, tmux):
     """Two computers on 300 rows, while the page is asked again and again
     whether it answers."""
-    page = Page(desktop, address(server.url, '-r 300'))
+    page = Page(engine, address(server.url, '-r 300'))
     page.answer('*a')
     page.press('*b' + Keys.ENTER)
     began = time.monotonic()
@@ -392,11 +395,11 @@ def test_a_long_game_while_the_page_answers(desktop, server, tmux):
     same_bytes(page, ['-r', '300'], b'*a\n*b\n')
 
 
-def test_ctrl_z_in_the_middle_of_an_answer_ends_that_answer(desktop, server,
+def test_ctrl_z_in_the_middle_of_an_answer_ends_that_answer(engine, server,
                                                            tmux):
     """As at a console: the answer ends at Ctrl-Z, and the game reads on,
     the rest of the line its next answer."""
-    page = Page(desktop, address(server.url, '-c 1'))
+    page = Page(engine, address(server.url, '-c 1'))
     pane = tmux(['-c', '1'])
     page.press('Rouge')
     page.ctrl('z')
@@ -411,16 +414,13 @@ def test_ctrl_z_in_the_middle_of_an_answer_ends_that_answer(desktop, server,
     assert want[-3:] == ['Rouge', 'Tu veux retirer dans quelle ligne ?', '#']
 
 
-def test_an_end_of_input_typed_before_the_program_asks(desktop, server):
+def test_an_end_of_input_typed_before_the_program_asks(engine, server):
     """A line and Ctrl-D typed at once: the program takes the line, asks
     again, and finds the end of input already there."""
-    page = Page(desktop, address(server.url, '-c 1'))
-    desktop.execute_script(
-        'const keys = arguments[0];'
-        'const data = new DataTransfer();'
-        'data.setData("text/plain", "Rouge\\n");'
-        'keys.dispatchEvent(new ClipboardEvent("paste",'
-        ' {clipboardData: data, bubbles: true, cancelable: true}));'
+    page = Page(engine, address(server.url, '-c 1'))
+    engine.execute_script(
+        PASTE + 'const keys = arguments[0];'
+        'keys.dispatchEvent(paste("Rouge\\n"));'
         'keys.dispatchEvent(new KeyboardEvent("keydown",'
         ' {key: "d", code: "KeyD", keyCode: 68, ctrlKey: true, bubbles: true,'
         '  cancelable: true}));', page.keys())
@@ -428,14 +428,14 @@ def test_an_end_of_input_typed_before_the_program_asks(desktop, server):
     same_bytes(page, ['-c', '1'], b'Rouge\n')
 
 
-def test_wide_characters_take_the_columns_of_a_linux_terminal(desktop,
+def test_wide_characters_take_the_columns_of_a_linux_terminal(engine,
                                                              server, tmux):
     """Emoji and CJK, pasted as names: the page's screen is tmux's, each
     wide character in two cells, and what was sent is what the Linux build
     reads."""
     # Forty-five emoji wrap at the 40th where each takes two columns.
     names = ['x' + '\U0001f600' * 45 + ' Ros\u00e9 \u65e5\u672c \U0001fae0', 'B\U0001f3b2\uff21']
-    page = Page(desktop, address(server.url, '-c 1'))
+    page = Page(engine, address(server.url, '-c 1'))
     pane = tmux(['-c', '1'])
     for name in names:
         page.paste(name + '\n')
@@ -469,10 +469,10 @@ def test_the_engines_paste_keys_paste_at_the_prompt(desktop, server):
     assert page.screen()[0] == 'Donnez le nom du joueur 2'
 
 
-def test_the_answer_being_typed_is_in_the_terminals_input(desktop, server):
+def test_the_answer_being_typed_is_in_the_terminals_input(engine, server):
     """A screen reader reviews the text box that has the focus: it holds the
     answer as typed, the caret where the cursor is."""
-    page = Page(desktop, address(server.url, '-c 1'))
+    page = Page(engine, address(server.url, '-c 1'))
     page.press('Rouge', Keys.LEFT, Keys.LEFT)
     keys = page.keys()
     assert keys.get_property('value') == 'Rouge'
@@ -481,11 +481,11 @@ def test_the_answer_being_typed_is_in_the_terminals_input(desktop, server):
     assert page.keys().get_property('value') == ''
 
 
-def test_the_form_refuses_what_is_no_number_beside_it(desktop, server):
-    page = Page(desktop, address(server.url, '-c 2'))
+def test_the_form_refuses_what_is_no_number_beside_it(engine, server):
+    page = Page(engine, address(server.url, '-c 2'))
     refusal = lambda: page.element('#form-problem')
-    desktop.find_element('css selector', 'input[value="-r"]').click()
-    numbers = desktop.find_element('name', 'numbers')
+    engine.find_element('css selector', 'input[value="-r"]').click()
+    numbers = engine.find_element('name', 'numbers')
     for field, said in [('', 'Donnez au moins un nombre.'),
                         ('3 x', '« x » n\'est pas un nombre.')]:
         numbers.clear()
@@ -493,39 +493,39 @@ def test_the_form_refuses_what_is_no_number_beside_it(desktop, server):
         page.until(lambda: refusal().is_displayed(), 'the refusal shown')
         assert refusal().text == said
         # No game started: the one of the address goes on.
-        assert desktop.current_url.endswith('?args=-c%202')
+        assert engine.current_url.endswith('?args=-c%202')
         assert page.state() == 'playing'
-    desktop.find_element('css selector', 'input[value="-c"]').click()
+    engine.find_element('css selector', 'input[value="-c"]').click()
     numbers.clear()
     numbers.send_keys('3,0,5,1' + Keys.ENTER)
     page.settle()
     assert not refusal().is_displayed()
-    assert desktop.current_url.endswith('?args=-c%203%200%205%201')
+    assert engine.current_url.endswith('?args=-c%203%200%205%201')
     page.answer('*a')
     page.answer('*b')
     same_bytes(page, ['-c', '3', '0', '5', '1'], b'*a\n*b\n')
 
 
-def test_back_and_forward_show_the_board_played(desktop, server):
-    form = lambda: desktop.execute_script(
+def test_back_and_forward_show_the_board_played(engine, server):
+    form = lambda: engine.execute_script(
         'const f = document.getElementById("board").elements;'
         'return [f.option.value, f.numbers.value];')
-    page = Page(desktop, address(server.url, ''))
+    page = Page(engine, address(server.url, ''))
     assert form() == ['', '']
-    desktop.find_element('css selector', 'input[value="-r"]').click()
-    numbers = desktop.find_element('name', 'numbers')
+    engine.find_element('css selector', 'input[value="-r"]').click()
+    numbers = engine.find_element('name', 'numbers')
     numbers.send_keys('3' + Keys.ENTER)
     page.settle()
     assert form() == ['-r', '3']
-    desktop.back()
+    engine.back()
     page.until(lambda: form() == ['', ''], 'the default board in the form')
     page.settle()
     assert page.element('#command').text == 'matches'
-    desktop.forward()
+    engine.forward()
     page.until(lambda: form() == ['-r', '3'], '-r 3 in the form again')
     # Across documents too: away to the licence, and back.
-    desktop.get(server.url + 'LICENSE.txt')
-    desktop.back()
+    engine.get(server.url + 'LICENSE.txt')
+    engine.back()
     page.until(lambda: page.ready() and form() == ['-r', '3'], '-r 3 after a page')
 
 
