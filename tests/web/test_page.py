@@ -298,11 +298,11 @@ def test_memory_stays_flat_over_a_long_game(desktop, server):
     page.press('*b' + Keys.ENTER)
 
     def heap():
-        """The heap's live size: the least of three readings, each after a
+        """The heap's live size: the least of five readings, each after a
         full collection, since one reading moves by megabytes with what the
         terminal holds undrawn at that moment."""
         readings = []
-        for _ in range(3):
+        for _ in range(5):
             readings.append(desktop.execute_script(
                 'gc(); return performance.memory.usedJSHeapSize;'))
             time.sleep(0.2)
@@ -314,7 +314,9 @@ def test_memory_stays_flat_over_a_long_game(desktop, server):
     print(f'-- the heap: {start / 2**20:.1f} MB after 5 s, '
           f'{grown / 2**20:+.1f} MB over the next 55 s')
     assert page.state() == 'playing'
-    assert grown < 4 * 2**20
+    # The program writes over a gigabyte in that time: a page that kept any
+    # share of it would grow by far more than the readings move, a few MB.
+    assert grown < 16 * 2**20
 
 
 def test_the_form_shows_the_board_played_and_plays_the_one_chosen(desktop,
