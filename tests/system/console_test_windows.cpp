@@ -151,6 +151,16 @@ HANDLE input_file(const std::string &bytes) {
     return file;
 }
 
+// The game on the console, its standard input a file of the bytes given.
+PROCESS_INFORMATION start_reading(const Shared &console,
+                                  const std::string &args,
+                                  const std::string &bytes) {
+    const HANDLE file = input_file(bytes);
+    const PROCESS_INFORMATION process = start_in(console, args, file);
+    CloseHandle(file); // the game has its own handle of it
+    return process;
+}
+
 // The game started, ended with the test: a test that fails half-way does
 // not leave it waiting for what will not be typed.
 struct Game {
@@ -399,10 +409,11 @@ std::vector<int> cut_clearing() {
     return rows;
 }
 
-std::vector<std::string> args_of(const std::vector<int> &rows) {
-    std::vector<std::string> args = {"-c"};
+// The command line of a game of the rows given.
+std::string args_of(const std::vector<int> &rows) {
+    std::string args = "-c";
     for (const int m : rows)
-        args.push_back(std::to_string(m));
+        args += " " + std::to_string(m);
     return args;
 }
 
@@ -416,12 +427,7 @@ TEST_P(ConsoleFromAFile, ShowsEachScreenWholeAndAloneOnIt) {
     SetConsoleCP(850);
     SetConsoleOutputCP(850);
     ASSERT_TRUE(SetConsoleScreenBufferSize(out, {80, c.height}));
-    std::string args;
-    for (const std::string &a : args_of(c.rows))
-        args += (args.empty() ? "" : " ") + a;
-    const HANDLE file = input_file(c.in);
-    const Game game{start_in({in, out}, args, file)};
-    CloseHandle(file);
+    const Game game{start_reading({in, out}, args_of(c.rows), c.in)};
     ASSERT_NE(game.process.hProcess, nullptr);
     EXPECT_EQ(game.exit_code(), 0u);
     EXPECT_EQ(shown(screen(out)), c.expected);
@@ -475,9 +481,7 @@ TEST(System, AClearingBlanksTheWholeBufferAndItsColours) {
     }
     const WORD plain = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
     SetConsoleTextAttribute(out, plain);
-    const HANDLE file = input_file("A\nB\n");
-    const Game game{start_in({in, out}, "-r 40", file)};
-    CloseHandle(file);
+    const Game game{start_reading({in, out}, "-r 40", "A\nB\n")};
     ASSERT_NE(game.process.hProcess, nullptr);
     EXPECT_EQ(game.exit_code(), 0u);
     EXPECT_EQ(shown(screen(out)), ended_at_first_question(rows_from(1, 40)));
@@ -519,9 +523,7 @@ TEST_P(ConsoleCodePage, ShowsEveryCharacterOfALongNameWhole) {
     SetConsoleCP(c.code_page);
     SetConsoleOutputCP(c.code_page);
     ASSERT_TRUE(SetConsoleScreenBufferSize(out, {80, 2000}));
-    const HANDLE file = input_file(c.name + "\nB\n");
-    const Game game{start_in({in, out}, "-c 2", file)};
-    CloseHandle(file);
+    const Game game{start_reading({in, out}, "-c 2", c.name + "\nB\n")};
     ASSERT_NE(game.process.hProcess, nullptr);
     EXPECT_EQ(game.exit_code(), 0u);
     const std::wstring now = shown(screen(out));
