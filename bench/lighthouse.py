@@ -11,9 +11,8 @@ then the median of each. Runs the Chromium of the tests (tests/web), or
 CHROMIUM.
 """
 
-import functools
 import gzip
-import http.server
+import io
 import json
 import os
 import pathlib
@@ -22,15 +21,18 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
+# The tests' host, with a handler of this file's.
+sys.path.insert(0, str(ROOT / 'tests/web'))
+from browser import Quiet, Server  # noqa: E402
+
 TOOL = ROOT / 'build-lighthouse'
 COMPRESSED = {'.html', '.js', '.mjs', '.css', '.wasm', '.json', '.webmanifest',
               '.txt', '.ico', '.svg'}
 
 
-class StaticHost(http.server.SimpleHTTPRequestHandler):
+class StaticHost(Quiet):
     """A host as GitHub Pages or Netlify are: gzip where the browser takes
     it, and a short cache."""
 
@@ -52,22 +54,7 @@ class StaticHost(http.server.SimpleHTTPRequestHandler):
         self.send_header('Vary', 'Accept-Encoding')
         self.send_header('Content-Length', str(len(body)))
         self.end_headers()
-        return _Body(body)
-
-    def log_message(self, *args):
-        pass
-
-
-class _Body:
-    def __init__(self, data):
-        self.data = data
-
-    def read(self, *args):
-        data, self.data = self.data, b''
-        return data
-
-    def close(self):
-        pass
+        return io.BytesIO(body)
 
 
 def lighthouse():
@@ -116,10 +103,8 @@ def main():
     page = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else 'build-web/page')
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     command = lighthouse()
-    handler = functools.partial(StaticHost, directory=str(page))
-    host = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=host.serve_forever, daemon=True).start()
-    url = f'http://127.0.0.1:{host.server_address[1]}/index.html'
+    host = Server(page, StaticHost)
+    url = host.url + 'index.html'
     work = pathlib.Path(tempfile.mkdtemp(prefix='matches-lighthouse-'))
     try:
         for name, desktop in (('phone', False), ('desktop', True)):
@@ -136,7 +121,7 @@ def main():
                 f'{figure} {shown.format(statistics.median(each[figure]))}'
                 for figure, _, shown in FIGURES))
     finally:
-        host.shutdown()
+        host.stop()
         shutil.rmtree(work, ignore_errors=True)
 
 

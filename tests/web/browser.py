@@ -32,10 +32,11 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """A static host of a folder, which a test can stop."""
+    """A static host of a folder, which a test can stop; its handler a kind
+    of Quiet's."""
 
-    def __init__(self, folder):
-        handler = functools.partial(Quiet, directory=str(folder))
+    def __init__(self, folder, kind=Quiet):
+        handler = functools.partial(kind, directory=str(folder))
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
         self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'

@@ -19,11 +19,9 @@ import time
 import zlib
 
 import pytest
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import bidi
 from browser import MISSING, Server, browser, firefox, webkit
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -224,11 +222,8 @@ class Page:
         self.keys().send_keys(*keys)
 
     def ctrl(self, key):
-        if isinstance(self.driver, bidi.Firefox):
-            self.keys().send_keys(Keys.CONTROL, key)
-            return
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys_to_element(
-            self.keys(), key).key_up(Keys.CONTROL).perform()
+        # A modifier among the keys is held down to their end.
+        self.keys().send_keys(Keys.CONTROL, key)
 
     def paste(self, text):
         """A paste into the terminal, as the browser hands it over."""
