@@ -46,11 +46,10 @@ export function startGame({args, compiled, terminal, hearing, on, create = globa
     if (!game.over) then(...values);
   };
 
-  // The pieces handed to the terminal and not drawn yet, and their bytes,
-  // the program's wait for room among them, and its status once it has
-  // ended.
+  // The bytes handed to the terminal and not drawn yet (the program never
+  // writes none), the program's wait for room among them, and its status
+  // once it has ended.
   let undrawn = 0;
-  let undrawnBytes = 0;
   let room = null;
   let ended = null;
   // Once the terminal shows all that the program wrote.
@@ -71,12 +70,12 @@ export function startGame({args, compiled, terminal, hearing, on, create = globa
       game.errors = game.errors.concat(Array.from(bytes)).slice(-ERRORS_KEPT);
     }
     hearing.listen(bytes);
-    if (undrawn++ === 0) on.writing();
-    undrawnBytes += bytes.length;
+    if (undrawn === 0) on.writing();
+    undrawn += bytes.length;
     terminal.write(bytes, mine(() => {
-      undrawnBytes -= bytes.length;
-      if (--undrawn === 0) settled();
-      if (room && undrawnBytes < AHEAD) {
+      undrawn -= bytes.length;
+      if (undrawn === 0) settled();
+      if (room && undrawn < AHEAD) {
         const resume = room;
         room = null;
         resume();
@@ -96,7 +95,7 @@ export function startGame({args, compiled, terminal, hearing, on, create = globa
     },
     // Taken at once while the terminal has room ahead; -2 where it has
     // none, and the program then waits on matchesWrite.
-    matchesGive: (fd, bytes) => (undrawnBytes < AHEAD ? give(fd, bytes.slice()) : -2),
+    matchesGive: (fd, bytes) => (undrawn < AHEAD ? give(fd, bytes.slice()) : -2),
     matchesWrite: (fd, bytes) => new Promise((done) => {
       room = mine(() => done(give(fd, bytes)));
     }),
